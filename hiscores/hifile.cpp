@@ -1,0 +1,6 @@
+// The score file.
+#include "hiscores/hifile.h"
+
+HiScoreEntry HiScoreTable[5];
+
+void LoadHiScores() {}

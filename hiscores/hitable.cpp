@@ -1,0 +1,5 @@
+// The hi-score table.
+#include "hiscores/hitable.h"
+
+void ShowHiScores() {}
+void EraseHiScores() {}

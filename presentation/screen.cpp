@@ -1,0 +1,5 @@
+// Palette and static game screen.
+#include "presentation/screen.h"
+
+void SetUpPalette() {}
+void DrawGameScreen() {}

@@ -1,0 +1,5 @@
+// The palette and the static game screen: frame, felt, labels, fields, Give Up button.
+#pragma once
+
+void SetUpPalette();
+void DrawGameScreen();

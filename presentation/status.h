@@ -1,0 +1,6 @@
+// The status panel: round, time and points, and the clock step.
+#pragma once
+
+void ShowRound();
+void ShowPoints();
+void ClockTick();

@@ -1,0 +1,165 @@
+// Canvas pixels and palette. Drawing goes to the retained image; the changed area is shown
+// at the next flush, so a burst of drawing costs one repaint.
+#include "canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "host.h"
+#include "program.h"
+
+namespace {
+
+constexpr std::uint32_t kDefaultPalette[16] = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+
+// Beyond this the platform's 32-bit pixel space overflows.
+constexpr int kCoordinateLimit = 1 << 27;
+
+std::uint32_t palette[16];
+std::uint32_t background;
+int width, height;
+std::vector<std::uint32_t> pixels;
+Rect changed{0, 0, -1, -1};
+
+void CheckCoordinates(int x1, int y1, int x2, int y2) {
+    for (int v : {x1, y1, x2, y2})
+        if (v > kCoordinateLimit || v < -kCoordinateLimit) RaiseError(6);
+}
+
+// One pixel of a figure; the dotted pen touches every other pixel along the path.
+struct Pen {
+    std::uint32_t rgb;
+    DrawMode mode;
+    PenStyle style;
+    long step = 0;
+
+    void plot(int x, int y) {
+        bool dot = style == Solid || step++ % 2 == 0;
+        if (!dot || x < 0 || y < 0 || x >= width || y >= height) return;
+        std::uint32_t& p = pixels[std::size_t(y) * width + x];
+        p = mode == Xor ? (p ^ rgb) : rgb;
+    }
+};
+
+// Bresenham from the first point to the second, both included, each pixel once.
+void Trace(Pen& pen, int x1, int y1, int x2, int y2) {
+    long dx = std::labs(long(x2) - x1), dy = -std::labs(long(y2) - y1);
+    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    long err = dx + dy;
+    for (;;) {
+        pen.plot(x1, y1);
+        if (x1 == x2 && y1 == y2) return;
+        long e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+}  // namespace
+
+std::uint32_t PaletteColor(int index) {
+    if (index < 0 || index > 15) RaiseError(5);
+    return palette[index];
+}
+
+void SetPaletteEntry(int index, int green, int red, int blue) {
+    for (int v : {green, red, blue})
+        if (v < 0 || v > 255) RaiseError(5);
+    if (index < 0 || index > 15) RaiseError(5);
+    palette[index] = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | std::uint32_t(blue);
+}
+
+void SetCanvasColors(int backgroundIndex, int drawingIndex) {
+    background = PaletteColor(backgroundIndex);
+    PaletteColor(drawingIndex);  // every drawing names its colour, so the default is only checked
+}
+
+void ClearCanvas() {
+    std::fill(pixels.begin(), pixels.end(), background);
+    MarkCanvasChanged(0, 0, width - 1, height - 1);
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, int color, DrawMode mode, PenStyle style) {
+    CheckCoordinates(x1, y1, x2, y2);
+    Pen pen{PaletteColor(color), mode, style};
+    Trace(pen, x1, y1, x2, y2);
+    MarkCanvasChanged(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
+
+// The outline is one closed path from the top-left corner clockwise, so every pixel is
+// touched once: an Xor box drawn twice restores the canvas, corners included.
+void DrawBox(int x1, int y1, int x2, int y2, int color, DrawMode mode, PenStyle style) {
+    CheckCoordinates(x1, y1, x2, y2);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    Pen pen{PaletteColor(color), mode, style};
+    for (int x = x1; x <= x2; ++x) pen.plot(x, y1);
+    for (int y = y1 + 1; y <= y2; ++y) pen.plot(x2, y);
+    if (y2 > y1)
+        for (int x = x2 - 1; x >= x1; --x) pen.plot(x, y2);
+    if (x2 > x1)
+        for (int y = y2 - 1; y > y1; --y) pen.plot(x1, y);
+    MarkCanvasChanged(x1, y1, x2, y2);
+}
+
+void FillBox(int x1, int y1, int x2, int y2, int color, DrawMode mode) {
+    CheckCoordinates(x1, y1, x2, y2);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    std::uint32_t rgb = PaletteColor(color);
+    int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
+    int cx2 = std::min(x2, width - 1), cy2 = std::min(y2, height - 1);
+    for (int y = cy1; y <= cy2; ++y) {
+        std::uint32_t* row = &pixels[std::size_t(y) * width];
+        for (int x = cx1; x <= cx2; ++x) row[x] = mode == Xor ? (row[x] ^ rgb) : rgb;
+    }
+    MarkCanvasChanged(x1, y1, x2, y2);
+}
+
+int CanvasWidth() { return width; }
+int CanvasHeight() { return height; }
+std::uint32_t* CanvasPixels() { return pixels.data(); }
+
+std::uint32_t CanvasPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels[std::size_t(y) * width + x];
+}
+
+void ResizeCanvas(int w, int h) {
+    width = w;
+    height = h;
+    pixels.assign(std::size_t(w) * h, 0);
+    MarkCanvasChanged(0, 0, w - 1, h - 1);
+}
+
+void MarkCanvasChanged(int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width - 1);
+    y2 = std::min(y2, height - 1);
+    if (x1 > x2 || y1 > y2) return;
+    if (changed.x1 > changed.x2) {
+        changed = {x1, y1, x2, y2};
+    } else {
+        changed = {std::min(changed.x1, x1), std::min(changed.y1, y1), std::max(changed.x2, x2),
+                   std::max(changed.y2, y2)};
+    }
+}
+
+void FlushCanvas() {
+    if (changed.x1 > changed.x2) return;
+    Rect r = changed;
+    changed = {0, 0, -1, -1};
+    TheHost().showCanvas(pixels.data(), width, height, r);
+}
+
+void ResetCanvas() {
+    std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), palette);
+    background = palette[0];
+    width = height = 0;
+    pixels.clear();
+    changed = {0, 0, -1, -1};
+}

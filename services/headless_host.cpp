@@ -1,0 +1,94 @@
+// The headless host: scripted input is delivered when the program handles messages and
+// the virtual clock has reached it; pauses and sounds move the clock at once.
+#include "headless_host.h"
+
+#include <algorithm>
+
+#include "program.h"
+#include "wave.h"
+#include "window.h"
+
+std::int64_t HeadlessHost::lastScripted() const {
+    return script.empty() ? now : std::max(now, script.back().at);
+}
+
+void HeadlessHost::schedule(Input input) {
+    auto pos = std::upper_bound(script.begin() + next, script.end(), input.at,
+                                [](std::int64_t t, const Input& i) { return t < i.at; });
+    script.insert(pos, std::move(input));
+}
+
+void HeadlessHost::choose(const std::string& item, int afterMs) {
+    schedule({Input::Menu, lastScripted() + afterMs * 1000LL, 0, 0, item});
+}
+
+void HeadlessHost::click(int x, int y, int afterMs, int holdMs) {
+    std::int64_t t = lastScripted() + afterMs * 1000LL;
+    schedule({Input::Move, t, x, y, {}});
+    schedule({Input::Press, t, x, y, {}});
+    schedule({Input::Release, t + holdMs * 1000LL, x, y, {}});
+}
+
+void HeadlessHost::closeWindow(int afterMs) { schedule({Input::Close, lastScripted() + afterMs * 1000LL, 0, 0, {}}); }
+
+void HeadlessHost::openWindow(const WindowSpec& spec) {
+    windowOpen = true;
+    window = spec;
+    for (const auto& p : spec.popups) menuEnabled[p.name] = true;
+}
+
+void HeadlessHost::advance(std::int64_t us) {
+    now += us;
+    if (now > limit) EndProgram(kTimeLimit);
+}
+
+void HeadlessHost::deliverDue() {
+    if (next == script.size() && whenIdle) whenIdle(*this);
+    for (; next < script.size() && script[next].at <= now; ++next) {
+        const Input& in = script[next];
+        switch (in.kind) {
+        case Input::Move: WindowMouseMoved(in.x, in.y); break;
+        case Input::Press: WindowMouseMoved(in.x, in.y); WindowButtonChanged(true); break;
+        case Input::Release: WindowMouseMoved(in.x, in.y); WindowButtonChanged(false); break;
+        case Input::Menu: WindowMenuChosen(in.item); break;
+        case Input::Close: WindowCloseRequested(); break;
+        }
+    }
+}
+
+void HeadlessHost::handleMessages() {
+    advance(passCost);
+    deliverDue();
+}
+
+void HeadlessHost::waitForMessage() {
+    if (next == script.size() && whenIdle) whenIdle(*this);
+    if (next == script.size()) EndProgram(kScriptEnded);
+    now = std::max(now, script[next].at);
+    deliverDue();
+}
+
+void HeadlessHost::setMenuEnabled(const std::string& popup, bool enabled) {
+    menuEnabled[popup] = enabled;
+    menuLog.emplace_back(popup, enabled);
+}
+
+int HeadlessHost::messageBox(const std::string& title, const std::string& text, int buttons, int icon) {
+    if (onBlock) onBlock("box");
+    boxes.push_back({title, text, buttons, icon, now});
+    return 0;
+}
+
+void HeadlessHost::sleepMs(int milliseconds) {
+    if (onBlock) onBlock("pause");
+    advance(milliseconds * 1000LL);
+}
+
+int HeadlessHost::secondsSinceMidnight() { return int((timeOfDay + now / 1000000) % 86400); }
+
+void HeadlessHost::playWave(const Wave& wave) {
+    if (onBlock) onBlock("sound");
+    auto length = std::int64_t(wave.seconds() * 1e6);
+    sounds.push_back({wave.name, now, length});
+    advance(length);
+}

@@ -1,0 +1,83 @@
+// A host without a window, for tests: a virtual clock, a scripted mouse and menu, and a
+// record of what the program showed (message boxes, sounds, beeps, menu states).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host.h"
+
+class HeadlessHost : public Host {
+public:
+    // What the program would see through the window, at a virtual time in microseconds.
+    struct Input {
+        enum Kind { Move, Press, Release, Menu, Close } kind;
+        std::int64_t at;
+        int x = 0, y = 0;
+        std::string item;
+    };
+    struct Box {
+        std::string title, text;
+        int buttons, icon;
+        std::int64_t at;
+    };
+    struct Sound {
+        std::string name;
+        std::int64_t at;      // start
+        std::int64_t length;  // microseconds
+    };
+
+    // Status with which the program ends when the script has run dry while the program is
+    // idle, or when the virtual clock passes `limit`.
+    static constexpr int kScriptEnded = 90;
+    static constexpr int kTimeLimit = 91;
+
+    // Script. Times are absolute virtual microseconds; the helpers schedule after the last
+    // scripted input (or now), so calls read in the order things happen.
+    void schedule(Input input);
+    void choose(const std::string& item, int afterMs = 10);
+    // Moves to (x, y), presses, holds for holdMs and releases there.
+    void click(int x, int y, int afterMs = 10, int holdMs = 50);
+    void closeWindow(int afterMs = 10);
+    // Called whenever the program handles messages and no scripted input is left; it may
+    // schedule more (a scripted player reading the board).
+    std::function<void(HeadlessHost&)> whenIdle;
+    // Called at each point where the program blocks: "pause", "sound", "box".
+    std::function<void(const char* why)> onBlock;
+
+    std::int64_t now = 0;                  // virtual time, microseconds
+    std::int64_t limit = 4LL * 3600 * 1000000;
+    std::int64_t passCost = 20;            // what handling messages costs, microseconds
+    int timeOfDay = 12 * 3600;             // seconds since midnight at virtual time 0
+
+    std::vector<Box> boxes;
+    std::vector<Sound> sounds;
+    int beeps = 0;
+    bool windowOpen = false;
+    WindowSpec window;
+    std::map<std::string, bool> menuEnabled;
+    std::vector<std::pair<std::string, bool>> menuLog;
+    int frames = 0;                        // how often the canvas was shown
+
+    // Host.
+    void openWindow(const WindowSpec& spec) override;
+    void showCanvas(const std::uint32_t*, int, int, Rect) override { ++frames; }
+    void handleMessages() override;
+    void waitForMessage() override;
+    void setMenuEnabled(const std::string& popup, bool enabled) override;
+    int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
+    void sleepMs(int milliseconds) override;
+    int secondsSinceMidnight() override;
+    void playWave(const struct Wave& wave) override;
+    void beep() override { ++beeps; }
+
+private:
+    std::vector<Input> script;  // sorted by time
+    std::size_t next = 0;
+    std::int64_t lastScripted() const;
+    void advance(std::int64_t us);
+    void deliverDue();
+};

@@ -1,0 +1,58 @@
+// The narrow interface between the services and a platform: the real host (Qt window, SDL
+// audio) and the headless host of the tests implement it. Plain types only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Wave;
+
+struct MenuItemSpec {
+    std::string popup;     // name of the popup the item belongs to ("PLAY0")
+    std::string name;      // item name ("PLAY1"), empty caption for a separator
+    std::string caption;   // UTF-8 caption; empty for a separator
+};
+
+struct WindowSpec {
+    std::string title;
+    int x, y;                        // outer position on the screen
+    int outerWidth, outerHeight;     // outer size, best effort
+    int canvasWidth, canvasHeight;   // client area, exact
+    struct Popup {
+        std::string name, caption;
+        char accessKey;              // 0 for none
+    };
+    std::vector<Popup> popups;
+    std::vector<MenuItemSpec> items;
+};
+
+struct Rect {
+    int x1, y1, x2, y2;  // inclusive; empty when x1 > x2
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Window. The host reports mouse, menu and close messages back through the Window*
+    // functions of window.h while it handles messages.
+    virtual void openWindow(const WindowSpec& spec) = 0;
+    // Puts the changed part of the canvas (0xRRGGBB pixels, row-major) on the screen now.
+    virtual void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) = 0;
+    // Handles every waiting window message; never waits.
+    virtual void handleMessages() = 0;
+    // Waits until a window message arrives, then handles every waiting one.
+    virtual void waitForMessage() = 0;
+    virtual void setMenuEnabled(const std::string& popup, bool enabled) = 0;
+    // Modal box owned by the main window. buttons 0..5, icon 0..4; returns the button pressed.
+    virtual int messageBox(const std::string& title, const std::string& text, int buttons, int icon) = 0;
+
+    // Time.
+    virtual void sleepMs(int milliseconds) = 0;   // blocks; no messages are handled
+    virtual int secondsSinceMidnight() = 0;       // local time of day, 0..86399
+
+    // Sound.
+    virtual void playWave(const Wave& wave) = 0;  // returns when the sound has been heard to its end
+    virtual void beep() = 0;                      // returns at once
+};

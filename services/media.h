@@ -1,0 +1,58 @@
+// Pictures and block copies, scaled text, message boxes, sound command strings, pauses,
+// the beep, the time of day, the random generator and the number/text conversions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An off-screen image, or empty. Pixels are 0xRRGGBB, row-major.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    bool empty() const { return pixels.empty(); }
+};
+
+void MakePictureEmpty(Picture& picture);
+// Reads a Windows bitmap file by name: 63 when it cannot be opened, 75 when it is not a
+// bitmap or cannot be read whole, 7 when its image would not fit in memory, 1001 when the
+// picture already holds an image, 5 for a name over 128 bytes.
+void LoadPicture(Picture& picture, const std::string& fileName);
+void CreatePicture(Picture& picture, int width, int height);  // all white
+void ReleasePicture(Picture& picture);
+// Surfaces are pictures or the canvas, named by 0. Copies are clipped to both surfaces.
+void CopyBlock(Picture* dest, int dx, int dy, int width, int height, const Picture* source, int sx, int sy);
+void DrawPicture(Picture* dest, const Picture& picture, int x, int y);
+
+// Text on the canvas in palette colour `color`, each character in a cell of 8 × scaleX by
+// 16 × scaleY pixels, the first cell's top-left at (x, y); transparent background. The text
+// ends at its first zero byte.
+void DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, int color);
+
+// Modal box owned by the main window. buttons: 0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
+// 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel. icon: 0 stop, 1 question, 2 exclamation,
+// 3 information, 4 none. Result: 0 OK, 1 Cancel, 2 Abort, 3 Retry, 4 Ignore, 5 Yes, 6 No.
+int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon);
+
+// A handle for sound command strings; holds the result of the last command.
+struct SoundDevice {
+    int lastError = 0;
+    std::string reply;
+};
+// Understands "OPEN file ALIAS name", "PLAY name [NOTIFY] WAIT" (returns when the sound has
+// been heard to its end) and "CLOSE name", in any case. Failures are silent and immediate.
+void SendSoundCommand(SoundDevice& device, const std::string& command);
+
+void Pause(int hundredths);   // 0..65535 hundredths of a second; no messages meanwhile
+void Beep();
+int SecondsSinceMidnight();   // hour × 3600 + minute × 60 + second of the local time
+
+extern std::uint32_t RandomState;  // 204 when the program starts
+double Random();                   // 0 < r < 1, a multiple of 2^-23
+void Randomize(std::int32_t seed); // exclusive or into the running state
+
+std::string NumberToText(long n);  // " 7", "-7"
+long TextToNumber(const std::string& text);
+
+void ResetMedia();

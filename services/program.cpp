@@ -1,0 +1,26 @@
+// Runtime errors, the end of the program and the current host.
+#include "program.h"
+
+#include "canvas.h"
+#include "media.h"
+#include "recordfile.h"
+#include "window.h"
+
+namespace {
+Host* host = nullptr;
+}
+
+void RaiseError(int number) { throw RuntimeError{number}; }
+
+void EndProgram(int status) { throw ProgramEnd{status}; }
+
+void UseHost(Host& h) { host = &h; }
+
+Host& TheHost() { return *host; }
+
+void ResetServices() {
+    ResetCanvas();
+    ResetMedia();
+    ResetWindow();
+    ResetRecordFiles();
+}

@@ -1,0 +1,26 @@
+// The life of the program: runtime errors, the end of the program and the host it runs on.
+#pragma once
+
+#include <string>
+
+class Host;
+
+// A numbered runtime error, raised by a service that fails; the shell's error trap catches it.
+struct RuntimeError {
+    int number;
+};
+[[noreturn]] void RaiseError(int number);
+
+// Thrown to end the program; unwinds to the caller of the program's start-up.
+struct ProgramEnd {
+    int status;
+};
+[[noreturn]] void EndProgram(int status);
+
+// The platform under the services. Set once before the program starts.
+void UseHost(Host& host);
+Host& TheHost();
+
+// Puts every service back into its state at program start (palette, pictures, random state,
+// mouse, event queue, open files), so one process can run the program many times.
+void ResetServices();

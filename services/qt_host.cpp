@@ -1,0 +1,191 @@
+// The Qt window. The canvas widget shows the retained canvas at the largest whole-number
+// scale that fits, nearest-neighbour and centred, and maps the mouse back to canvas pixels.
+#include "qt_host.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "sdl_audio.h"
+#include "window.h"
+
+namespace {
+
+class CanvasView : public QWidget {
+public:
+    CanvasView(int width, int height) : image(width, height, QImage::Format_RGB32) {
+        image.fill(Qt::black);
+        setMouseTracking(true);
+        setMinimumSize(width, height);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    QImage image;
+
+    int scale() const { return std::max(1, std::min(width() / image.width(), height() / image.height())); }
+    QPoint origin() const {
+        int s = scale();
+        return {(width() - image.width() * s) / 2, (height() - image.height() * s) / 2};
+    }
+    QRect toWidget(const QRect& r) const {
+        int s = scale();
+        return {origin() + r.topLeft() * s, r.size() * s};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        QRect target = toWidget(image.rect());
+        QRegion margin = QRegion(rect()).subtracted(target);
+        for (const QRect& m : margin) p.fillRect(m, Qt::black);
+        QRect dirty = event->rect() & target;
+        if (dirty.isEmpty()) return;
+        int s = scale();
+        QPoint o = origin();
+        // Source pixels that cover the dirty area, drawn scaled onto their place.
+        QRect src(QPoint((dirty.left() - o.x()) / s, (dirty.top() - o.y()) / s),
+                  QPoint((dirty.right() - o.x()) / s, (dirty.bottom() - o.y()) / s));
+        src &= image.rect();
+        p.drawImage(toWidget(src), image, src);
+    }
+
+    void report(QMouseEvent* e) {
+        QPointF pos = e->position() - QPointF(origin());
+        int s = scale();
+        WindowMouseMoved(int(std::floor(pos.x() / s)), int(std::floor(pos.y() / s)));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { report(e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        report(e);
+        if (e->button() == Qt::LeftButton) WindowButtonChanged(true);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        report(e);
+        if (e->button() == Qt::LeftButton) WindowButtonChanged(false);
+    }
+};
+
+class MainForm : public QMainWindow {
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The program ends at its next poll of the window; until then the window stays.
+        WindowCloseRequested();
+        e->ignore();
+    }
+};
+
+}  // namespace
+
+struct QtHost::Impl {
+    MainForm* form = nullptr;
+    CanvasView* view = nullptr;
+    std::map<std::string, QMenu*> popups;
+    SdlAudio audio;
+};
+
+QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
+
+QtHost::~QtHost() { delete impl->form; }
+
+void QtHost::openWindow(const WindowSpec& spec) {
+    auto* form = new MainForm;
+    impl->form = form;
+    form->setWindowTitle(QString::fromStdString(spec.title));
+    for (const auto& p : spec.popups) {
+        QString caption = QString::fromStdString(p.caption);
+        if (p.accessKey) caption += QString("(&%1)").arg(QChar(p.accessKey));
+        impl->popups[p.name] = form->menuBar()->addMenu(caption);
+    }
+    for (const auto& item : spec.items) {
+        QMenu* menu = impl->popups.at(item.popup);
+        if (item.caption.empty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromStdString(item.caption));
+        std::string name = item.name;
+        QObject::connect(action, &QAction::triggered, [name] { WindowMenuChosen(name); });
+    }
+    impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
+    form->setCentralWidget(impl->view);
+    // The client area is the canvas; the window adds the menu bar and its frame.
+    form->resize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height());
+    form->move(spec.x, spec.y);
+    form->show();
+    // Window managers may place a window anew when they map it.
+    QPoint place(spec.x, spec.y);
+    QTimer::singleShot(0, form, [form, place] { form->move(place); });
+    QCoreApplication::processEvents();
+}
+
+void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
+    CanvasView* v = impl->view;
+    if (!v) return;
+    for (int y = r.y1; y <= r.y2; ++y)
+        std::copy(pixels + std::size_t(y) * width + r.x1, pixels + std::size_t(y) * width + r.x2 + 1,
+                  reinterpret_cast<std::uint32_t*>(v->image.scanLine(y)) + r.x1);
+    // repaint, not update: the change must be on the screen before the program blocks.
+    v->repaint(v->toWidget(QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2))));
+}
+
+void QtHost::handleMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtHost::waitForMessage() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtHost::setMenuEnabled(const std::string& popup, bool enabled) {
+    impl->popups.at(popup)->menuAction()->setEnabled(enabled);
+    impl->form->menuBar()->update();
+}
+
+int QtHost::messageBox(const std::string& title, const std::string& text, int buttons, int icon) {
+    static const QMessageBox::Icon icons[] = {QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
+                                              QMessageBox::Information, QMessageBox::NoIcon};
+    using B = QMessageBox::StandardButton;
+    static const std::vector<std::vector<std::pair<B, int>>> sets = {
+        {{B::Ok, 0}},
+        {{B::Ok, 0}, {B::Cancel, 1}},
+        {{B::Abort, 2}, {B::Retry, 3}, {B::Ignore, 4}},
+        {{B::Yes, 5}, {B::No, 6}, {B::Cancel, 1}},
+        {{B::Yes, 5}, {B::No, 6}},
+        {{B::Retry, 3}, {B::Cancel, 1}}};
+    QMessageBox box(icons[icon], QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
+                    impl->form);
+    for (const auto& [button, result] : sets[buttons]) box.addButton(button);
+    box.exec();
+    B pressed = box.standardButton(box.clickedButton());
+    for (const auto& [button, result] : sets[buttons])
+        if (button == pressed) return result;
+    return sets[buttons].back().second;  // closed without a button: the escape button
+}
+
+void QtHost::sleepMs(int milliseconds) { QThread::msleep(unsigned(milliseconds)); }
+
+int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+
+void QtHost::playWave(const Wave& wave) { impl->audio.play(wave); }
+
+void QtHost::beep() { QApplication::beep(); }
+
+int RunOnQtHost(int argc, char** argv, int (*program)(Host&)) {
+    // Whole-number device scales keep the canvas crisp on high-density screens.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QtHost host;
+    return program(host);
+}

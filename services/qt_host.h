@@ -1,0 +1,30 @@
+// The real host: the Qt main window with its menu bar and a canvas widget, SDL audio.
+#pragma once
+
+#include <memory>
+
+#include "host.h"
+
+class QtHost : public Host {
+public:
+    QtHost();
+    ~QtHost() override;
+
+    void openWindow(const WindowSpec& spec) override;
+    void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) override;
+    void handleMessages() override;
+    void waitForMessage() override;
+    void setMenuEnabled(const std::string& popup, bool enabled) override;
+    int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
+    void sleepMs(int milliseconds) override;
+    int secondsSinceMidnight() override;
+    void playWave(const Wave& wave) override;
+    void beep() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+// Makes the Qt application and runs `program` on a QtHost; returns its exit status.
+int RunOnQtHost(int argc, char** argv, int (*program)(Host&));

@@ -1,0 +1,3 @@
+#include "recordfile.h"
+
+void ResetRecordFiles() {}

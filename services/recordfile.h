@@ -1,0 +1,4 @@
+// Fixed-length record files.
+#pragma once
+
+void ResetRecordFiles();

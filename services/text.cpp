@@ -1,0 +1,93 @@
+// Canvas text in the window's fixed-pitch Mincho font, scaled to cells of 8 × scaleX by
+// 16 × scaleY pixels. Each character is drawn into its own cell, so the advance is exact,
+// and without anti-aliasing, so only the palette colour appears.
+#include <QFont>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "canvas.h"
+#include "media.h"
+#include "program.h"
+
+namespace {
+
+constexpr const char* kFontFamily = "IPAMincho";
+
+struct Glyph {
+    int width, height;
+    std::vector<bool> ink;
+};
+
+std::map<std::tuple<unsigned char, int, int>, Glyph> glyphs;
+
+QFont CellFont(int scaleY) {
+    QFont font(kFontFamily);
+    font.setPixelSize(16 * scaleY);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    static bool warned = false;
+    if (!warned && QFontInfo(font).family() != kFontFamily) {
+        warned = true;
+        std::fprintf(stderr, "zelmora: font %s is missing; text uses %s, clipped to its cells\n", kFontFamily,
+                     QFontInfo(font).family().toUtf8().constData());
+    }
+    return font;
+}
+
+// The glyph is drawn at the cell height and stretched to the cell width; whatever a
+// substitute font draws beyond its cell is cut off.
+const Glyph& GlyphFor(unsigned char c, int scaleX, int scaleY) {
+    auto key = std::make_tuple(c, scaleX, scaleY);
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) return it->second;
+    int w = 8 * scaleX, h = 16 * scaleY;
+    QImage cell(w, h, QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    {
+        QPainter p(&cell);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        QFont font = CellFont(scaleY);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.scale(double(scaleX) / scaleY, 1.0);
+        p.drawText(0, p.fontMetrics().ascent(), QString(QChar(c)));
+    }
+    Glyph g{w, h, std::vector<bool>(std::size_t(w) * h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) g.ink[std::size_t(y) * w + x] = qGray(cell.pixel(x, y)) >= 128;
+    return glyphs.emplace(key, std::move(g)).first->second;
+}
+
+}  // namespace
+
+void DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, int color) {
+    std::uint32_t rgb = PaletteColor(color);
+    if (scaleX < 1 || scaleY < 1 || scaleX > 64 || scaleY > 64) RaiseError(5);
+    std::uint32_t* pixels = CanvasPixels();
+    int cw = CanvasWidth(), ch = CanvasHeight();
+    int cx = x;
+    for (char ch8 : text) {
+        if (ch8 == '\0') break;
+        auto c = static_cast<unsigned char>(ch8);
+        if (c != ' ') {
+            const Glyph& g = GlyphFor(c, scaleX, scaleY);
+            for (int gy = 0; gy < g.height; ++gy) {
+                int py = y + gy;
+                if (py < 0 || py >= ch) continue;
+                for (int gx = 0; gx < g.width; ++gx) {
+                    int px = cx + gx;
+                    if (px >= 0 && px < cw && g.ink[std::size_t(gy) * g.width + gx])
+                        pixels[std::size_t(py) * cw + px] = rgb;
+                }
+            }
+        }
+        cx += 8 * scaleX;
+    }
+    MarkCanvasChanged(x, y, cx - 1, y + 16 * scaleY - 1);
+}

@@ -1,0 +1,101 @@
+// Window input and event delivery. The host only records what arrives; the program sees it
+// when it polls, and a close request ends the program at the next point where it polls.
+#include "window.h"
+
+#include <deque>
+#include <map>
+
+#include "canvas.h"
+#include "program.h"
+
+namespace {
+
+int mouseX, mouseY;
+bool buttonDown;
+bool closeRequested;
+std::map<std::string, bool> popupEnabled;
+std::map<std::string, std::string> popupOfItem;
+std::map<std::string, SelectionHandler> handlers;
+std::deque<SelectionHandler> pending;
+
+void AfterMessages() {
+    if (closeRequested) EndProgram(0);
+}
+
+}  // namespace
+
+void CreateMainForm(const WindowSpec& spec) {
+    ResizeCanvas(spec.canvasWidth, spec.canvasHeight);
+    for (const auto& popup : spec.popups) popupEnabled[popup.name] = true;
+    for (const auto& item : spec.items) popupOfItem[item.name] = item.popup;
+    TheHost().openWindow(spec);
+    FlushCanvas();
+}
+
+bool MouseButtonDown() {
+    HandleWindowMessages();
+    return buttonDown;
+}
+
+int MouseX() { return mouseX; }
+int MouseY() { return mouseY; }
+
+void SetMenuItemEnabled(const std::string& name, bool enabled) {
+    auto it = popupEnabled.find(name);
+    if (it == popupEnabled.end()) RaiseError(5);
+    it->second = enabled;
+    TheHost().setMenuEnabled(name, enabled);
+}
+
+void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
+
+bool EventPending() { return !pending.empty(); }
+
+void RunPendingEvent() {
+    if (pending.empty()) {
+        HandleWindowMessages();
+        return;
+    }
+    SelectionHandler handler = pending.front();
+    pending.pop_front();
+    handler();
+}
+
+void HandleWindowMessages() {
+    FlushCanvas();
+    TheHost().handleMessages();
+    AfterMessages();
+}
+
+void WaitForWindowMessage() {
+    FlushCanvas();
+    TheHost().waitForMessage();
+    AfterMessages();
+}
+
+void WindowMouseMoved(int x, int y) {
+    mouseX = x;
+    mouseY = y;
+}
+
+void WindowButtonChanged(bool down) { buttonDown = down; }
+
+// A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
+void WindowMenuChosen(const std::string& itemName) {
+    auto item = popupOfItem.find(itemName);
+    if (item == popupOfItem.end() || !popupEnabled[item->second]) return;
+    auto handler = handlers.find("FE$" + itemName + "_ON");
+    if (handler != handlers.end()) pending.push_back(handler->second);
+}
+
+void WindowCloseRequested() { closeRequested = true; }
+
+void ResetWindow() {
+    mouseX = mouseY = 0;
+    buttonDown = false;
+    closeRequested = false;
+    popupEnabled.clear();
+    popupOfItem.clear();
+    handlers.clear();
+    pending.clear();
+}

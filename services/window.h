@@ -1,0 +1,37 @@
+// The main window as the program sees it: the mouse state, menu greying by popup name,
+// the queue of menu selections, and the handling of window messages between steps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host.h"
+
+// Creates and shows the main window; its client area becomes the canvas.
+void CreateMainForm(const WindowSpec& spec);
+
+bool MouseButtonDown();  // the left button, as last seen; handles waiting messages first
+int MouseX();            // where the pointer last moved inside the client area, canvas pixels
+int MouseY();
+
+// Greys ("PLAY0", false) or enables a whole popup of the menu bar by its name.
+void SetMenuItemEnabled(const std::string& name, bool enabled);
+
+// Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
+using SelectionHandler = void (*)();
+void RegisterSelectionHandler(const std::string& name, SelectionHandler handler);
+bool EventPending();
+// Runs the first queued handler, or else handles the waiting window messages; never waits.
+void RunPendingEvent();
+// Handles every waiting window message; the program's loops call it on every pass.
+void HandleWindowMessages();
+// The idle program blocks here until a window message arrives.
+void WaitForWindowMessage();
+
+// Called by the host while it handles messages.
+void WindowMouseMoved(int x, int y);
+void WindowButtonChanged(bool down);
+void WindowMenuChosen(const std::string& itemName);
+void WindowCloseRequested();
+
+void ResetWindow();

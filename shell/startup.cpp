@@ -1,0 +1,170 @@
+// Start-up, the command loop, the selection handlers and the error trap.
+#include "shell/startup.h"
+
+#include "board/board.h"
+#include "board/picks.h"
+#include "hiscores/hifile.h"
+#include "hiscores/hitable.h"
+#include "presentation/screen.h"
+#include "presentation/tiles.h"
+#include "services/canvas.h"
+#include "services/media.h"
+#include "services/program.h"
+#include "services/window.h"
+#include "shell/gameflow.h"
+
+#include <cstdio>
+
+std::int16_t PendingCommand;
+
+namespace {
+
+WindowSpec MainFormSpec() {
+    WindowSpec spec;
+    spec.title = "Zelmora for Windows";
+    spec.x = 37;
+    spec.y = 44;
+    spec.outerWidth = 674;
+    spec.outerHeight = 590;
+    spec.canvasWidth = 667;
+    spec.canvasHeight = 544;
+    spec.popups = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}};
+    spec.items = {
+        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ"},
+        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
+        {"PLAY0", "SEPA0", ""},
+        {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"PLAY0", "SEPA1", ""},
+        {"PLAY0", "CLOSE0", "Zelmoraの終了"},
+        {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"},
+        {"HI0", "SP101", ""},
+        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
+    };
+    return spec;
+}
+
+void RegisterSelectionHandlers() {
+    RegisterSelectionHandler("FE$PLAY1_ON", FE_PLAY1_ON);
+    RegisterSelectionHandler("FE$PLAY2_ON", FE_PLAY2_ON);
+    RegisterSelectionHandler("FE$VER_ON", FE_VER_ON);
+    RegisterSelectionHandler("FE$CLOSE0_ON", FE_CLOSE0_ON);
+    RegisterSelectionHandler("FE$HI1_ON", FE_HI1_ON);
+    RegisterSelectionHandler("FE$HI2_ON", FE_HI2_ON);
+}
+
+// The game values that the start-up does not set itself, back at their values at program
+// start, so that one process (a test) can run the program many times.
+void ResetGameState() {
+    PendingCommand = 0;
+    Points = 0;
+    Round = 0;
+    TimeLeft = 0;
+    TickCount = 0;
+    GameMode = 0;
+    GameOver = 0;
+    PairsCleared = 0;
+    PickCol1 = PickRow1 = PickKind1 = PickCover1 = 0;
+    PickCol2 = PickRow2 = PickKind2 = PickCover2 = 0;
+    for (auto& entry : HiScoreTable) entry = HiScoreEntry{};
+}
+
+void StartUp() {
+    CreateMainForm(MainFormSpec());
+    RegisterSelectionHandlers();
+    PickSound = SoundDevice{};
+    OverSound = SoundDevice{};
+    MakePictureEmpty(FigureSheet);
+    MakePictureEmpty(TileSheet);
+    MakePictureEmpty(EdgeStrip);
+    SetCanvasColors(10, 1);
+    ClearCanvas();
+    try {
+        LoadPicture(FigureSheet, "Figure.BMP");
+        LoadPicture(TileSheet, "MAJ8B.BMP");
+        CreateBoardArrays();
+        PendingCommand = 0;
+        SetUpPalette();
+        FillBox(0, 0, 800, 600, 0);
+        TickCount = 0;
+        TimeLeft = 0;
+        Round = 0;
+        Points = 0;
+        LoadHiScores();
+        DrawGameScreen();
+        CommandLoop();
+    } catch (const RuntimeError& error) {
+        ErrorTrap(error.number);
+    }
+}
+
+}  // namespace
+
+int RunProgram(Host& host) {
+    UseHost(host);
+    ResetServices();
+    ResetGameState();
+    try {
+        StartUp();
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    } catch (const RuntimeError& error) {
+        // Only the first steps of the start-up, before the error trap exists, get here.
+        std::fprintf(stderr, "zelmora: runtime error %d during start-up\n", error.number);
+        return 1;
+    }
+    return 0;
+}
+
+void CommandLoop() {
+    for (;;) {
+        Points = 0;
+        Round = 0;
+        PairsCleared = 0;
+        PendingCommand = 0;
+        // Nothing happens while the program is idle, so it sleeps until a message arrives.
+        if (EventPending())
+            RunPendingEvent();
+        else
+            WaitForWindowMessage();
+        if (PendingCommand == 1) {
+            GameMode = 0;
+            RunGame();
+        } else if (PendingCommand == 2) {
+            GameMode = 1;
+            FillBox(370, 509, 425, 527, 0);
+            RunGame();
+        } else if (PendingCommand == 400) {
+            EndProgram(0);
+        } else if (PendingCommand == 101) {
+            ShowHiScores();
+        } else if (PendingCommand == 102) {
+            EraseHiScores();
+            ShowHiScores();
+        }
+    }
+}
+
+void DisableMenus() {
+    SetMenuItemEnabled("PLAY0", false);
+    SetMenuItemEnabled("HI0", false);
+}
+
+void EnableMenus() {
+    SetMenuItemEnabled("PLAY0", true);
+    SetMenuItemEnabled("HI0", true);
+}
+
+void ErrorTrap(int number) {
+    ShowMessageBox("error", "ｴﾗｰ" + NumberToText(number) + "が発生しました、[OK]ｸﾘｯｸすると終了します", 0, 0);
+    EndProgram(1);
+}
+
+void FE_PLAY1_ON() { PendingCommand = 1; }
+void FE_PLAY2_ON() { PendingCommand = 2; }
+void FE_CLOSE0_ON() { PendingCommand = 400; }
+void FE_HI1_ON() { PendingCommand = 101; }
+void FE_HI2_ON() { PendingCommand = 102; }
+
+void FE_VER_ON() {
+    ShowMessageBox("ﾊﾞｰｼﾞｮﾝ情報", "Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers", 0, 3);
+}

@@ -1,0 +1,24 @@
+// Start-up, the command loop, the menu and its selection handlers, and the error trap.
+#pragma once
+
+#include <cstdint>
+
+class Host;
+
+extern std::int16_t PendingCommand;  // code stored by the last selection handler; 0 = none
+
+// Runs the whole program on `host`: start-up, then the command loop until the program ends.
+// Returns the exit status.
+int RunProgram(Host& host);
+
+void CommandLoop();
+void DisableMenus();
+void EnableMenus();
+[[noreturn]] void ErrorTrap(int number);
+
+void FE_PLAY1_ON();
+void FE_PLAY2_ON();
+void FE_VER_ON();
+void FE_CLOSE0_ON();
+void FE_HI1_ON();
+void FE_HI2_ON();

@@ -1,0 +1,37 @@
+// Runs the whole program on the headless host in a fresh working directory that holds
+// the game's data files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "services/headless_host.h"
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs start-up and the command loop until the program ends; returns its status.
+    int run();
+
+    // The working directory's file `name`, as bytes.
+    std::string fileBytes(const std::string& name) const;
+    void writeFile(const std::string& name, const std::string& bytes) const;
+    void removeFile(const std::string& name) const;
+
+    HeadlessHost host;
+    std::filesystem::path dir;
+
+private:
+    std::filesystem::path previous;
+};
+
+// The canvas pixel as 0xRRGGBB.
+std::uint32_t Pixel(int x, int y);
+// Writes the canvas to `path` as a PNG, for looking at a failed test.
+void SaveCanvas(const std::string& path);
