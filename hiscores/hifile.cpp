@@ -4,3 +4,4 @@
 HiScoreEntry HiScoreTable[5];
 
 void LoadHiScores() {}
+void SaveHiScores() {}

@@ -3,3 +3,4 @@
 
 void ShowHiScores() {}
 void EraseHiScores() {}
+void InsertScore(std::int32_t) {}
