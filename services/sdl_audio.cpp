@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "wave.h"
@@ -25,18 +28,30 @@ SDL_AudioDeviceID Open(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
 
 }  // namespace
 
+// The sound library's drivers print their complaints about a missing device on stderr;
+// the program says nothing about it, since it simply stays silent.
 SdlAudio::SdlAudio() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Wave probe;
-    probe.sampleRate = 22050;
-    probe.channels = 1;
-    probe.bitsPerSample = 16;
-    SDL_AudioSpec have;
-    SDL_AudioDeviceID device = Open(WantedSpec(probe), have);
-    if (device == 0) return;
-    SDL_CloseAudioDevice(device);
-    available_ = true;
+    int savedStderr = dup(STDERR_FILENO);
+    int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Wave probe;
+        probe.sampleRate = 22050;
+        probe.channels = 1;
+        probe.bitsPerSample = 16;
+        SDL_AudioSpec have;
+        SDL_AudioDeviceID device = Open(WantedSpec(probe), have);
+        if (device != 0) {
+            SDL_CloseAudioDevice(device);
+            available_ = true;
+        }
+    }
+    if (savedStderr >= 0) {
+        dup2(savedStderr, STDERR_FILENO);
+        close(savedStderr);
+    }
+    if (devNull >= 0) close(devNull);
 }
 
 SdlAudio::~SdlAudio() {

@@ -1,0 +1,69 @@
+# Shared steps of the real-window tests: a play directory, the program in it, and the
+# window found by its title. Sourced by the tests; $1 is the binary, $2 the assets folder.
+set -u
+[ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
+ZELMORA=$1
+ASSETS=$2
+PLAY=$(mktemp -d)
+GAME_PID=""
+trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$PLAY"' EXIT
+cp "$ASSETS"/*.BMP "$ASSETS"/*.WAV "$ASSETS"/qelvant_sc.dat "$PLAY"/
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Starts the program in the play directory and waits for its main window.
+start_game() {
+    (cd "$PLAY" && exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
+    GAME_PID=$!
+    WINDOW=$(timeout 10 xdotool search --sync --name "^Zelmora for Windows$" | head -n 1)
+    [ -n "$WINDOW" ] || fail "the main window did not appear"
+    sleep 0.3
+}
+
+# Waits for a window whose title matches $1; prints its id.
+await_window() {
+    timeout 10 xdotool search --sync --name "$1" | head -n 1
+}
+
+# Opens the game popup with its access key and walks $1 items down (negative: up) to
+# choose one. Menu items are chosen the way a person does with the keyboard.
+choose_game_item() {
+    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+    xdotool key alt+g
+    sleep 0.3
+    local n=$1 key=Down
+    [ "$n" -lt 0 ] && { key=Up; n=$(( -n )); }
+    for ((i = 0; i < n; i++)); do xdotool key $key; done
+    xdotool key Return
+    sleep 0.3
+}
+
+# The hi-score popup: the game popup, then one to the right.
+choose_hiscore_item() {
+    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+    xdotool key alt+g
+    sleep 0.3
+    xdotool key Right
+    sleep 0.2
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.3
+}
+
+# Waits up to 10 s for the program to end; prints its exit status.
+await_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end"
+    wait "$GAME_PID"
+    local status=$?
+    GAME_PID=""
+    echo "$status"
+}
+
+# Screen pixel at (x, y) of the root window as "r,g,b".
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}

@@ -1,0 +1,27 @@
+# The program starts in a real window, shows its About box, quits with status 0, and with
+# a bitmap file missing shows the error box and ends after OK.
+. "$(dirname "$0")/common.bash"
+
+start_game
+choose_game_item 2   # ﾊﾞｰｼﾞｮﾝ情報
+about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
+[ -n "$about" ] || fail "no About box"
+xdotool key Return
+sleep 0.3
+xdotool search --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null && fail "the About box stayed open"
+kill -0 "$GAME_PID" || fail "the program ended after the About box"
+
+choose_game_item -1  # Zelmoraの終了
+status=$(await_exit)
+[ "$status" = 0 ] || fail "quit ended with status $status"
+
+rm "$PLAY/Figure.BMP"
+(cd "$PLAY" && exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
+GAME_PID=$!
+box=$(await_window "^error$")
+[ -n "$box" ] || fail "no error box"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+status=$(await_exit)
+[ "$status" != 0 ] || fail "the error ended with status 0"
+echo "PASS"
