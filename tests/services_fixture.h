@@ -1,0 +1,29 @@
+// A bare canvas on the headless host, for tests of the services alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "services/canvas.h"
+#include "services/headless_host.h"
+#include "services/program.h"
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseHost(host);
+        ResetServices();
+        ResizeCanvas(667, 544);
+    }
+    HeadlessHost host;
+};
+
+// The number of the runtime error that `body` raises, or 0.
+template <typename F>
+int ErrorOf(F body) {
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        return e.number;
+    }
+    return 0;
+}
