@@ -12,6 +12,8 @@ constexpr int kCells = 170;
 extern std::int16_t BoardKind[201];   // tile kind 1..34, 0 = empty
 extern std::int16_t BoardCover[201];  // 2 = dealt face down, 0 = open; stays with the cell
 
+int CellNumber(int column, int row);
+
 void CreateBoardArrays();  // every entry 0
 // Fills the board with 85 pairs for the round `Round`, covers cells and draws it.
 void DealBoard();

@@ -1,0 +1,121 @@
+// The deal: what every board holds, how many values it takes from the generator, and one
+// board pinned cell by cell.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "board/board.h"
+#include "services/canvas.h"
+#include "services/headless_host.h"
+#include "services/media.h"
+#include "services/program.h"
+#include "shell/gameflow.h"
+
+namespace {
+
+class BoardDeal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseHost(host);
+        ResetServices();
+        ResizeCanvas(667, 544);
+        GameMode = 0;
+    }
+
+    // Deals round `round` at local time `seconds` from the present generator state.
+    void deal(int round, int seconds) {
+        Round = std::int16_t(round);
+        host.timeOfDay = seconds;
+        DealBoard();
+    }
+
+    HeadlessHost host;
+};
+
+// The state the generator reaches from `state` when the deal mixes in `seed` and then takes
+// `draws` values.
+std::uint32_t StateAfter(std::uint32_t state, std::int32_t seed, int draws) {
+    std::uint32_t saved = RandomState;
+    RandomState = state;
+    Randomize(seed);
+    for (int i = 0; i < draws; ++i) Random();
+    std::uint32_t result = RandomState;
+    RandomState = saved;
+    return result;
+}
+
+TEST_F(BoardDeal, EveryDealHoldsThePairsAndAtMostItsCovers) {
+    // The generator runs on from deal to deal, as in a long session.
+    for (int i = 0; i < 300; ++i) {
+        int round = 1 + i % 25;
+        deal(round, (i * 7919) % 86400);
+        SCOPED_TRACE("deal " + std::to_string(i));
+        int count[35] = {};
+        int covered = 0;
+        for (int n = 1; n <= kCells; ++n) {
+            ASSERT_GE(BoardKind[n], 1);
+            ASSERT_LE(BoardKind[n], 34);
+            ++count[BoardKind[n]];
+            ASSERT_TRUE(BoardCover[n] == 0 || BoardCover[n] == 2);
+            covered += BoardCover[n] == 2;
+        }
+        for (int kind = 1; kind <= 34; ++kind) ASSERT_EQ(count[kind], kind <= 17 ? 6 : 4) << "kind " << kind;
+        for (int n : {0, 171, 187, 200}) ASSERT_EQ(BoardKind[n] | BoardCover[n], 0);
+        ASSERT_GE(covered, 1);
+        ASSERT_LE(covered, 10 * round);
+    }
+}
+
+// t / 3 rounded to the nearest, and 170 placing draws followed by 10 × round covering draws,
+// 300 once that would pass 200.
+TEST_F(BoardDeal, SeedAndNumberOfDraws) {
+    struct Case {
+        int round, seconds, seed, draws;
+    };
+    for (Case c : {Case{1, 43200, 14400, 10}, Case{2, 0, 0, 20}, Case{20, 43201, 14400, 200},
+                   Case{21, 43202, 14401, 300}, Case{100, 86399, 28800, 300}}) {
+        SCOPED_TRACE("round " + std::to_string(c.round) + " at " + std::to_string(c.seconds));
+        std::uint32_t before = RandomState;
+        deal(c.round, c.seconds);
+        EXPECT_EQ(RandomState, StateAfter(before, c.seed, 170 + c.draws));
+    }
+}
+
+// Kinds row by row, "*" after a covered cell. This deal wraps the probing past cell 170
+// several times, exchanges column 15 with 13 and column 14 with 16, and has a scan that
+// meets the third tile of its kind in row 9.
+const char* const kGoldenDeal[kRows] = {
+    " 3  15  14  23   8  34   9  34  16  18  28  20  32   9   3* 18* 33 ",
+    " 7*  8  22  12   8  18  15  17   7   5   4  20  10  19   6* 17  30 ",
+    "14  19  21* 23  10  11  33   1  32*  2* 10* 10* 11   3  23  13  10 ",
+    "24  26  11  12  12* 13  34  13   4   4  33   4  28  13   4  22  14 ",
+    " 2  14  15  33  15  31  31  15  16  19  29  16  25* 32   5  17  17 ",
+    "24  11  13  14   6* 14  20  18   2  22   1  13  17  31* 25  26  26 ",
+    "27   9  10   2  21  16   9   1* 29  28  30  11  30  23   5  15   7 ",
+    " 3  21   2   6  29  12  12  28  20  25* 27  32  34  17  16   5   1 ",
+    " 2* 24   9  22*  1* 16  21* 30   3   6   6*  7   5* 25   1   8   6*",
+    " 7  11  27   8  19  24  27   7   3* 29*  8   4  31  26   9  12   5 ",
+};
+
+// The same deal in both modes: the deal does not read the mode.
+TEST_F(BoardDeal, GoldenDealFromAFixedStateAndTime) {
+    for (int mode : {0, 1}) {
+        GameMode = std::int16_t(mode);
+        RandomState = 204;
+        deal(3, 43386);
+        for (int row = 0; row < kRows; ++row) {
+            std::ostringstream line;
+            for (int col = 0; col < kColumns; ++col) {
+                int n = CellNumber(col, row);
+                line.width(2);
+                line << BoardKind[n] << (BoardCover[n] == 2 ? "* " : "  ");
+            }
+            std::string text = line.str();
+            text.pop_back();
+            EXPECT_EQ(text, kGoldenDeal[row]) << "mode " << mode << ", row " << row;
+        }
+    }
+}
+
+}  // namespace
