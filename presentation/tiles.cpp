@@ -1,20 +1,63 @@
-// Tile and board drawing.
+// Tile pictures from the tile sheet and the drawing of the board's cells on the felt.
 #include "presentation/tiles.h"
+
+#include "board/board.h"
+#include "board/picks.h"
+#include "services/canvas.h"
 
 Picture TileSheet;
 Picture FigureSheet;
 Picture EdgeStrip;
 
+namespace {
+
+// Top-left pixel of a picture in the tile sheet: 37 × 54 pictures on a 42 × 54 grid.
+int SheetX(SheetPicture picture) { return 8 + 42 * (picture.column - 1); }
+int SheetY(SheetPicture picture) { return 8 + 54 * picture.row; }
+
+int PickX(int pick) { return CellX(pick == 1 ? PickCol1 : PickCol2); }
+int PickY(int pick) { return CellY(pick == 1 ? PickRow1 : PickRow2); }
+
+}  // namespace
+
 int CellX(int column) { return 10 + 38 * column; }
 int CellY(int row) { return 10 + 47 * row; }
 
 SheetPicture PictureOfKind(int kind) { return {1 + (kind - 1) % 9, (kind - 1) / 9}; }
-void DrawBoard() {}
-void TurnFaceUp(int) {}
-void TurnFaceDown(int) {}
-void DrawTileImage(int, int, SheetPicture, bool) {}
-void EraseCellDeep(int, int) {}
-void EraseCellFace(int, int) {}
-void EraseCellWide(int, int) {}
-void DrawEdgeStrip(int, int) {}
-void TogglePickMark(int, int) {}
+
+// Rows are drawn top-down, so each face covers the edge of the tile above and only the
+// bottom row keeps its edge. The deal calls it on a full board only.
+void DrawBoard() {
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            int cell = CellNumber(column, row);
+            SheetPicture picture = BoardCover[cell] == 2 ? kTileBack : PictureOfKind(BoardKind[cell]);
+            DrawTileImage(CellX(column), CellY(row), picture, true);
+        }
+    }
+}
+
+// Only the face: the edge rows belong to the cell below.
+void TurnFaceUp(int pick) {
+    DrawTileImage(PickX(pick), PickY(pick), PictureOfKind(pick == 1 ? PickKind1 : PickKind2), false);
+}
+
+void TurnFaceDown(int pick) { DrawTileImage(PickX(pick), PickY(pick), kTileBack, false); }
+
+void DrawTileImage(int x, int y, SheetPicture picture, bool withEdge) {
+    CopyBlock(nullptr, x, y, 37, withEdge ? 54 : 47, &TileSheet, SheetX(picture), SheetY(picture));
+}
+
+// The erases reach column x + 37, the felt pixel right of the tile, so the felt's outline
+// next to column 16 is painted over as well.
+void EraseCellDeep(int x, int y) { FillBox(x, y, x + 37, y + 53, 3); }
+void EraseCellFace(int x, int y) { FillBox(x, y, x + 37, y + 46, 3); }
+void EraseCellWide(int x, int y) { FillBox(x - 1, y, x + 37, y + 46, 3); }
+
+void DrawEdgeStrip(int x, int y) { DrawPicture(nullptr, EdgeStrip, x, y); }
+
+// Exclusive or with the dotted pen: drawing the same mark again restores the cell.
+void TogglePickMark(int x, int y) {
+    DrawBox(x, y, x + 36, y + 45, 13, Xor, Dotted);
+    DrawBox(x + 1, y + 1, x + 35, y + 44, 13, Xor, Dotted);
+}

@@ -1,0 +1,129 @@
+// The palette and the static game screen as the real start-up leaves them.
+#include <string>
+#include <vector>
+
+#include "services/canvas.h"
+#include "services/media.h"
+#include "tests/program_fixture.h"
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kFelt = 0x008200;
+
+std::uint32_t Grey(int level) { return std::uint32_t(level) * 0x010101; }
+
+// Starts the program with nothing to do: it draws its screen, idles and ends.
+class ScreenTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_EQ(run(), HeadlessHost::kScriptEnded);
+    }
+};
+
+// Which pixels of a one-line text the font inks, found by drawing it on a cleared part of
+// the felt, away from the panel the tests look at.
+std::vector<std::vector<bool>> Ink(const std::string& text, int scale) {
+    int width = 8 * scale * int(text.size()), height = 16;
+    FillBox(100, 100, 100 + width, 100 + height, 0);
+    DrawText(100, 100, text, scale, 1, 15);
+    std::vector<std::vector<bool>> ink(height, std::vector<bool>(width));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ink[y][x] = CanvasPixel(100 + x, 100 + y) == kWhite;
+    return ink;
+}
+
+// A text drawn at (x, y) over its shadow one pixel right and down, on `ground`; `columns`
+// limits the check to what nothing drawn later covers.
+void ExpectShadowedText(int x, int y, const std::string& text, int scale, std::uint32_t face,
+                        std::uint32_t shadow, std::uint32_t ground, int columns) {
+    std::vector<std::uint32_t> screen;
+    for (int dy = 0; dy <= 16; ++dy)
+        for (int dx = 0; dx < columns; ++dx) screen.push_back(CanvasPixel(x + dx, y + dy));
+    auto ink = Ink(text, scale);
+    auto inked = [&](int dx, int dy) {
+        return dx >= 0 && dy >= 0 && dy < int(ink.size()) && dx < int(ink[dy].size()) && ink[dy][dx];
+    };
+    int faces = 0, mismatches = 0;
+    for (int dy = 0; dy <= 16; ++dy) {
+        for (int dx = 0; dx < columns; ++dx) {
+            std::uint32_t expected = inked(dx, dy) ? face : inked(dx - 1, dy - 1) ? shadow : ground;
+            std::uint32_t actual = screen[std::size_t(dy) * columns + dx];
+            faces += actual == face;
+            if (actual != expected && ++mismatches <= 5)
+                ADD_FAILURE() << text << " at " << x + dx << "," << y + dy << ": " << std::hex << actual
+                              << " instead of " << expected;
+        }
+    }
+    EXPECT_GT(faces, 20) << text;
+}
+
+TEST_F(ScreenTest, PaletteHoldsTheGameColoursAndEntry15IsWhiteAgain) {
+    const std::uint32_t rgb[16] = {0x000000, 0x000000, 0x147814, 0x008200, 0x6EC86E, 0xC0A060,
+                                   0xB09050, 0x808080, 0xC0C0C0, 0x1010F0, 0xF01010, 0xE0E020,
+                                   0x00FF00, 0x5080E0, 0xFFFF00, 0xFFFFFF};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(PaletteColor(i), rgb[i]) << "entry " << i;
+}
+
+TEST_F(ScreenTest, FrameRampDarkensInwardsAndTheFeltCoversItsInnerOutlines) {
+    struct Case {
+        int x, y;
+        std::uint32_t rgb;
+    };
+    const Case cases[] = {
+        // Bottom side at x = 300, outline 0 outermost: it and outline 1 are white.
+        {300, 543, kWhite}, {300, 542, kWhite}, {300, 541, Grey(235)}, {300, 540, Grey(215)},
+        {300, 539, Grey(195)}, {300, 538, Grey(175)}, {300, 537, Grey(155)}, {300, 536, Grey(135)},
+        {300, 535, Grey(115)}, {300, 534, Grey(95)}, {300, 533, Grey(75)}, {300, 532, kBlack},
+        // Right side at y = 300: outlines 9 and 10 show beside the felt's black outline.
+        {666, 300, kWhite}, {657, 300, Grey(95)}, {656, 300, Grey(75)}, {655, 300, kBlack},
+        {654, 300, kFelt},
+        // Top-left: outline 5, then the felt and its outline over outlines 9 and 10.
+        {0, 0, kWhite}, {5, 5, Grey(175)}, {8, 8, Grey(115)}, {9, 9, kBlack}, {9, 300, kBlack},
+        {10, 10, kFelt}, {10, 300, kFelt}, {655, 487, kBlack}, {300, 488, kBlack},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Pixel(c.x, c.y), c.rgb) << c.x << "," << c.y;
+}
+
+TEST_F(ScreenTest, LabelsAndCaptionSitOverTheirShadows) {
+    ExpectShadowedText(130, 510, "ROUND:", 2, 0x1010F0, 0xC0C0C0, kBlack, 95);
+    ExpectShadowedText(290, 510, "TIME:", 2, 0x1010F0, 0xC0C0C0, kBlack, 79);
+    ExpectShadowedText(440, 510, "POINT:", 2, 0x1010F0, 0xC0C0C0, kBlack, 95);
+    ExpectShadowedText(30, 511, "Give Up", 1, 0xC0C0C0, kBlack, 0x808080, 57);
+}
+
+TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
+    struct Field {
+        int x1, y1, x2, y2;
+    };
+    for (Field f : {Field{225, 509, 280, 527}, Field{370, 509, 425, 527}, Field{535, 509, 651, 527}}) {
+        SCOPED_TRACE(f.x1);
+        for (auto [x, y] : {std::pair{f.x1, f.y1}, {f.x2, f.y1}, {f.x1, f.y2}, {f.x2, f.y2}})
+            EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+        for (auto [x, y] : {std::pair{f.x1, f.y2 + 1}, {f.x2 + 1, f.y2 + 1}, {f.x2 + 1, f.y1}})
+            EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
+        for (auto [x, y] : {std::pair{f.x1 - 1, f.y2 + 1}, {f.x2 + 2, f.y2 + 1}, {f.x2 + 1, f.y1 - 1},
+                            {f.x1 - 1, f.y1}, {f.x1, f.y1 - 1}})
+            EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+    }
+    // The time and round fields stay empty; the points field shows the points, 0.
+    int yellow = 0;
+    for (int y = 509; y <= 527; ++y)
+        for (int x = 225; x <= 651; ++x)
+            if (Pixel(x, y) == 0xFFFF00) {
+                ++yellow;
+                EXPECT_TRUE(x >= 538 && x <= 553 && y >= 510 && y <= 525) << x << "," << y;
+            }
+    EXPECT_GT(yellow, 10);
+}
+
+TEST_F(ScreenTest, GiveUpButtonIsGreyAndLitOnTopAndLeft) {
+    for (auto [x, y] : {std::pair{20, 506}, {95, 506}, {20, 530}, {57, 506}, {20, 518}})
+        EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
+    for (auto [x, y] : {std::pair{21, 507}, {95, 507}, {95, 530}, {21, 530}, {94, 529}})
+        EXPECT_EQ(Pixel(x, y), 0x808080u) << x << "," << y;
+    for (auto [x, y] : {std::pair{19, 506}, {96, 506}, {20, 505}, {20, 531}})
+        EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+}
+
+}  // namespace
