@@ -1,6 +1,40 @@
-// The hi-score table.
+// The hi-score table: the panel that shows it, the entry of a new score and the erasing.
 #include "hiscores/hitable.h"
 
-void ShowHiScores() {}
-void EraseHiScores() {}
-void InsertScore(std::int32_t) {}
+#include <string>
+
+#include "hiscores/hifile.h"
+#include "services/canvas.h"
+#include "services/media.h"
+
+void ShowHiScores() {
+    FillBox(50, 50, 618, 430, 8);
+    DrawBox(50, 50, 618, 430, 0);
+    DrawLine(50, 50, 618, 50, 15);
+    DrawLine(50, 50, 50, 430, 15);
+    DrawText(241, 66, "HI-SCORE", 3, 2, 0);
+    DrawText(240, 65, "HI-SCORE", 3, 2, 10);
+    for (int k = 1; k <= 5; ++k) {
+        std::string row = std::to_string(k) + ":" + HiScoreTable[k - 1].ScoreText;
+        DrawText(171, 81 + 40 * k, row, 2, 2, 0);
+        DrawText(170, 80 + 40 * k, row, 2, 2, 14);
+    }
+}
+
+// A score equal to an entry goes below it; the reserved bytes stay with their rank.
+void InsertScore(std::int32_t points) {
+    for (int k = 0; k < 5; ++k) {
+        if (points > std::int32_t(TextToNumber(HiScoreTable[k].ScoreText))) {
+            for (int j = 4; j > k; --j) HiScoreTable[j].ScoreText = HiScoreTable[j - 1].ScoreText;
+            HiScoreTable[k].ScoreText = NumberToText(points);
+            ShowHiScores();
+            SaveHiScores();
+            return;
+        }
+    }
+}
+
+void EraseHiScores() {
+    for (auto& entry : HiScoreTable) entry.ScoreText.assign(1, ' ');  // a blank entry
+    SaveHiScores();
+}

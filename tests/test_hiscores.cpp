@@ -1,0 +1,295 @@
+// The hi-scores: the panel, the entry of a score, the erase command, the score file at
+// start-up, and saves that survive being killed at any moment.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "hiscores/hifile.h"
+#include "hiscores/hitable.h"
+#include "services/canvas.h"
+#include "services/media.h"
+#include "tests/program_fixture.h"
+#include "tests/services_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kScoreFile = "qelvant_sc.dat";
+using Scores = std::vector<std::string>;
+const Scores kTable = {" 500", " 400", " 300", " 200", " 100"};
+const Scores kBlank = {" ", " ", " ", " ", " "};
+
+// The reserved bytes of record k, with zero bytes and bytes that are not text among them.
+std::string Reserved(int k) {
+    std::string bytes = "rsv" + std::to_string(k) + std::string("\0\xff\x01\x7f\n\t\0\xfe", 8);
+    bytes.resize(16, char(0x80 + k));
+    return bytes;
+}
+
+// Five records of a score text padded to 8 bytes and the reserved bytes of the record,
+// then `tail`.
+std::string ScoreFile(const Scores& scores, const std::string& tail = "") {
+    std::string bytes;
+    for (int k = 1; k <= 5; ++k) {
+        std::string score = scores[k - 1];
+        score.resize(8, ' ');
+        bytes += score + Reserved(k);
+    }
+    return bytes + tail;
+}
+
+// The text drawn in palette colour `color` in `cells` character cells from (x, y), read by
+// comparing each cell with what the text service draws for the characters of `alphabet`
+// (drawn below the panel, where nothing is read); trailing blanks dropped, '?' for a cell
+// that matches none.
+std::string ReadText(int x, int y, int cells, int scaleX, int scaleY, int color, const std::string& alphabet) {
+    const int w = 8 * scaleX, h = 16 * scaleY, scratchY = 500;
+    auto ink = [&](int x0, int y0) {
+        std::vector<bool> mask;
+        for (int dy = 0; dy < h; ++dy)
+            for (int dx = 0; dx < w; ++dx) mask.push_back(Pixel(x0 + dx, y0 + dy) == PaletteColor(color));
+        return mask;
+    };
+    std::vector<std::pair<char, std::vector<bool>>> glyphs;
+    for (char c : " " + alphabet) {
+        FillBox(0, scratchY, w - 1, scratchY + h - 1, 0);
+        DrawText(0, scratchY, std::string(1, c), scaleX, scaleY, color);
+        glyphs.emplace_back(c, ink(0, scratchY));
+    }
+    std::string text;
+    for (int i = 0; i < cells; ++i) {
+        auto mask = ink(x + i * w, y);
+        char found = '?';
+        for (const auto& [c, glyph] : glyphs)
+            if (glyph == mask) found = c;
+        text += found;
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Rank row k of the panel as text: "1: 500".
+std::string RankRow(int k) { return ReadText(170, 80 + 40 * k, 10, 2, 2, 14, "0123456789:-"); }
+
+Scores RankRows() {
+    Scores rows;
+    for (int k = 1; k <= 5; ++k) rows.push_back(RankRow(k));
+    return rows;
+}
+
+// What the panel shows for `scores`.
+Scores RowsOf(const Scores& scores) {
+    Scores rows;
+    for (int k = 1; k <= 5; ++k) {
+        std::string row = std::to_string(k) + ":" + scores[k - 1];
+        rows.push_back(row.erase(row.find_last_not_of(' ') + 1));
+    }
+    return rows;
+}
+
+// Whether every pixel of `color` in the box has, one pixel right and down, its own colour
+// or the black of its shadow, and there is some shadow.
+bool Shadowed(int x1, int y1, int x2, int y2, int color) {
+    bool shadow = false;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            if (Pixel(x, y) != PaletteColor(color) || Pixel(x + 1, y + 1) == PaletteColor(color)) continue;
+            if (Pixel(x + 1, y + 1) != PaletteColor(0)) return false;
+            shadow = true;
+        }
+    return shadow;
+}
+
+Scores TableScores() {
+    Scores scores;
+    for (const auto& entry : HiScoreTable) scores.push_back(entry.ScoreText);
+    return scores;
+}
+
+// The table's routines called directly, on a canvas filled with palette colour 3.
+class HiScoreTableTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseHost(host);
+        ResetServices();
+        ResizeCanvas(667, 544);
+    }
+    void start(const Scores& scores) {
+        writeFile(kScoreFile, ScoreFile(scores, kTail));
+        LoadHiScores();
+        FillBox(0, 0, 666, 543, 3);
+    }
+    const std::string kTail = "after 119\n";
+};
+
+TEST_F(HiScoreTableTest, ThePanelIsDrawnAsLaidOut) {
+    start(kTable);
+    ShowHiScores();
+    struct Spot {
+        int x, y, color;
+    };
+    const Spot spots[] = {
+        {100, 300, 8}, {617, 429, 8}, {51, 51, 8},                 // the grey face
+        {618, 240, 0}, {300, 430, 0}, {618, 430, 0},               // the black outline, right and bottom
+        {300, 50, 15}, {50, 240, 15}, {618, 50, 15}, {50, 430, 15}, // the white edges over it, top and left
+        {49, 240, 3}, {619, 240, 3}, {300, 49, 3}, {300, 431, 3},  // nothing outside
+    };
+    for (const Spot& s : spots) EXPECT_EQ(Pixel(s.x, s.y), PaletteColor(s.color)) << s.x << "," << s.y;
+    EXPECT_EQ(ReadText(240, 65, 8, 3, 2, 10, "HISCORE-"), "HI-SCORE");
+    EXPECT_TRUE(Shadowed(240, 65, 431, 96, 10));
+    EXPECT_EQ(RankRows(), RowsOf(kTable));
+    EXPECT_TRUE(Shadowed(170, 120, 330, 311, 14));
+}
+
+TEST_F(HiScoreTableTest, AScoreEntersBelowTheFirstEntryItIsGreaterThan) {
+    struct Case {
+        Scores start;
+        std::int32_t points;
+        Scores after;  // empty: nothing entered
+    };
+    // Scores read from the file are 8 bytes long, entered ones have their natural length,
+    // so a new 400 is told from the old one.
+    const Case cases[] = {
+        {kTable, 350, {" 500    ", " 400    ", " 350", " 300    ", " 200    "}},
+        {kTable, 400, {" 500    ", " 400    ", " 400", " 300    ", " 200    "}},
+        {kTable, 9000000, {" 9000000", " 500    ", " 400    ", " 300    ", " 200    "}},
+        {kTable, 101, {" 500    ", " 400    ", " 300    ", " 200    ", " 101"}},
+        {kTable, 100, {}},
+        {kTable, 0, {}},
+        {kBlank, 1, {" 1", "        ", "        ", "        ", "        "}},
+        {kBlank, 0, {}},
+        {{"-20", "-30", " ", " ", " "}, -25, {"-20     ", "-25", "-30     ", "        ", "        "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start[0] << "... with " << c.points);
+        start(c.start);
+        Scores before = TableScores();
+        if (c.after.empty()) removeFile(kScoreFile);  // any access would create it again
+        InsertScore(c.points);
+        if (c.after.empty()) {
+            EXPECT_EQ(TableScores(), before);
+            EXPECT_FALSE(fs::exists(dir / kScoreFile));
+            EXPECT_EQ(Pixel(100, 300), PaletteColor(3));  // nothing drawn
+        } else {
+            EXPECT_EQ(TableScores(), c.after);
+            EXPECT_EQ(RankRows(), RowsOf(c.after));
+            // Only the scores moved: every record keeps its reserved bytes, the tail stays.
+            EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(c.after, kTail));
+        }
+    }
+}
+
+TEST_F(HiScoreTableTest, TheTableIsDrawnBeforeTheFileIsWritten) {
+    start(kTable);
+    removeFile(kScoreFile);
+    fs::create_directory(dir / kScoreFile);
+    EXPECT_EQ(ErrorOf([] { InsertScore(350); }), 75);
+    EXPECT_EQ(RankRow(3), "3: 350");
+}
+
+using HiScoreProgramTest = ProgramTest;
+
+TEST_F(HiScoreProgramTest, StartUpLoadsTheFileAndTheShowCommandDrawsIt) {
+    const Scores scores = {" 512", " 9000000", " ", "-3", " 7"};
+    std::string file = ScoreFile(scores, "0123456789");
+    writeFile(kScoreFile, file);
+    host.choose("HI1");
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(HiScoreTable[0].ScoreText, " 512    ");
+    EXPECT_EQ(TextToNumber(HiScoreTable[0].ScoreText), 512);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(HiScoreTable[k - 1].ReservedText, Reserved(k));
+    EXPECT_EQ(RankRows(), RowsOf(scores));
+    EXPECT_EQ(fileBytes(kScoreFile), file);  // showing writes nothing
+}
+
+TEST_F(HiScoreProgramTest, TheEraseCommandBlanksEveryScoreWithoutAQuestionThenShowsTheTable) {
+    writeFile(kScoreFile, ScoreFile(kTable, "tail"));
+    host.choose("HI2");
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kBlank, "tail"));
+    EXPECT_EQ(RankRows(), RowsOf(kBlank));
+}
+
+TEST_F(HiScoreProgramTest, AStartWithoutAUsableScoreFileEndsInTheErrorTrap) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        int error;
+        std::optional<std::string> after;  // the file's bytes afterwards; none for a directory
+    };
+    const std::string shortFile = ScoreFile(kTable).substr(0, 100);
+    const Case cases[] = {
+        {"missing", [this] { removeFile(kScoreFile); }, 54, ""},
+        {"left empty by the start before", [] {}, 54, ""},
+        {"100 bytes", [&] { writeFile(kScoreFile, shortFile); }, 54, shortFile},
+        {"a directory", [this] { removeFile(kScoreFile); fs::create_directory(dir / kScoreFile); }, 75, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        host.choose("HI2");  // never reached
+        EXPECT_EQ(run(), 1);
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_EQ(host.boxes.back().title, "error");
+        EXPECT_EQ(host.boxes.back().text, "ｴﾗｰ " + std::to_string(c.error) + "が発生しました、[OK]ｸﾘｯｸすると終了します");
+        if (c.after) EXPECT_EQ(fileBytes(kScoreFile), *c.after);
+        else EXPECT_TRUE(fs::is_directory(dir / kScoreFile));
+    }
+}
+
+// Starts the saver, waits for its first save, kills it after `delayUs`; its exit status.
+int KillSaverAfter(int delayUs) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(KILL_SAVER_PATH), nullptr};
+    pid_t pid;
+    int spawned = posix_spawn(&pid, KILL_SAVER_PATH, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char byte;
+    bool started = spawned == 0 && read(out[0], &byte, 1) == 1;
+    close(out[0]);
+    if (spawned != 0) return -1;
+    if (started) usleep(useconds_t(delayUs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
+    const std::string tail = "tail kept\n";
+    const std::string tables[2] = {ScoreFile({" 500", " 400", " 300", " 200", " 100"}, tail),
+                                   ScoreFile({" 9000000", " 80000", " 7000", " 600", " 50"}, tail)};
+    writeFile(kScoreFile, ScoreFile(kBlank, tail));
+    std::mt19937 random(5);
+    int found[2] = {0, 0};
+    for (int i = 0; i < 150; ++i) {
+        int status = KillSaverAfter(int(random() % 4000));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended by itself: " << status;
+        std::string bytes = fileBytes(kScoreFile);
+        ASSERT_TRUE(bytes == tables[0] || bytes == tables[1]) << "after kill " << i;
+        ++found[bytes == tables[1]];
+    }
+    // Kills came both after the first table and after the second: saves were under way.
+    EXPECT_GT(found[0], 0);
+    EXPECT_GT(found[1], 0);
+}
+
+}  // namespace
