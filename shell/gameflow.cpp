@@ -1,8 +1,131 @@
-// Game flow.
+// Game flow: the rounds of a game, the two waits for picks, and the closing sequences.
 #include "shell/gameflow.h"
+
+#include <string>
+
+#include "board/board.h"
+#include "board/picks.h"
+#include "hiscores/hitable.h"
+#include "presentation/status.h"
+#include "services/canvas.h"
+#include "services/window.h"
+#include "shell/startup.h"
 
 std::int32_t Points;
 std::int16_t Round, TimeLeft, TickCount, GameMode, GameOver;
 SoundDevice PickSound, OverSound;
 
-void RunGame() {}
+namespace {
+
+// A large message over the felt: the shadow at (x, y), the face 2 pixels up and left.
+void WriteMessage(const std::string& text, int x, int y, int shadowColor, int faceColor) {
+    DrawText(x, y, text, 3, 3, shadowColor);
+    DrawText(x - 2, y - 2, text, 3, 3, faceColor);
+}
+
+// Opens, plays to its end and closes a sound; a missing file is silently skipped.
+void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& alias) {
+    SendSoundCommand(device, "OPEN " + file + " ALIAS " + alias);
+    SendSoundCommand(device, "PLAY " + alias + " NOTIFY WAIT");
+    SendSoundCommand(device, "CLOSE " + alias);
+}
+
+enum class Pass { Nothing, Released, GameEnded };
+
+// The steps that both waits make on every pass: the clock step, the end of the time, and a
+// release of the left button, which ends the game on the Give Up button. Holding the button
+// stops the clock, since the release is waited for without clock steps.
+Pass WaitPass(int& x, int& y) {
+    ClockTick();
+    if (GameOver == 1) {
+        GameOverSequence();
+        EnableMenus();
+        return Pass::GameEnded;
+    }
+    if (!MouseButtonDown()) return Pass::Nothing;
+    while (MouseButtonDown()) {
+    }
+    x = MouseX();
+    y = MouseY();
+    if (20 < x && x < 95 && 506 < y && y < 530) {
+        GiveUpSequence();
+        EnableMenus();
+        return Pass::GameEnded;
+    }
+    return Pass::Released;
+}
+
+// true: a tile was picked; false: the game is over. The round-clear test comes first, so
+// the bonus takes the time left at the 85th match.
+bool WaitForFirstPick() {
+    for (;;) {
+        if (PairsCleared >= 85) {
+            RoundClearSequence();
+            StartRound();
+        }
+        int x, y;
+        Pass pass = WaitPass(x, y);
+        if (pass == Pass::GameEnded) return false;
+        if (pass == Pass::Released && HandleFirstPick(x, y)) return true;
+    }
+}
+
+// true: two tiles were compared; false: the game is over, with the first pick left shown.
+bool WaitForSecondPick() {
+    for (;;) {
+        int x, y;
+        Pass pass = WaitPass(x, y);
+        if (pass == Pass::GameEnded) return false;
+        if (pass == Pass::Released && HandleSecondPick(x, y)) return true;
+    }
+}
+
+}  // namespace
+
+// Each wait returns false once the game is over.
+void RunGame() {
+    StartRound();
+    while (WaitForFirstPick() && WaitForSecondPick()) {
+    }
+}
+
+void StartRound() {
+    DisableMenus();
+    GameOver = 0;
+    PairsCleared = 0;
+    FillBox(9, 9, 655, 487, 3);
+    DrawBox(9, 9, 655, 487, 0);
+    ++Round;
+    TimeLeft = std::int16_t(280 - 20 * Round);
+    if (TimeLeft < 80) TimeLeft = 80;
+    if (GameMode == 1) TimeLeft = 0;
+    ShowRound();
+    ShowPoints();
+    DealBoard();
+}
+
+void RoundClearSequence() {
+    WriteMessage("ROUND CLEAR", 206, 222, 0, 12);
+    Points += TimeLeft * Round;
+    ShowPoints();
+    Pause(300);
+}
+
+void GameOverSequence() {
+    // A black band opens from row 245 across the felt.
+    for (int i = 0; i <= 50; ++i) {
+        DrawLine(10, 245 + i, 654, 245 + i, 0);
+        DrawLine(10, 245 - i, 654, 245 - i, 0);
+        Pause(5);
+    }
+    WriteMessage("GAME OVER", 224, 222, 14, 10);
+    PlayToEnd(OverSound, "OVER.WAV", "WAVE6");
+    Pause(100);
+}
+
+void GiveUpSequence() {
+    WriteMessage("GIVE  UP", 224, 222, 0, 0);
+    InsertScore(Points);
+}
+
+void PlayPickSound() { PlayToEnd(PickSound, "OTO1.WAV", "WAVE1"); }
