@@ -1,0 +1,73 @@
+// Start-up time: the real program on the Qt host, from the exec of this process to the first
+// frame of the finished game screen in an exposed window; prints milliseconds and ends.
+// Usage: bench_startup LAUNCH, where LAUNCH is the wall time of the exec in seconds since the
+// epoch (bash: "$EPOCHREALTIME"); run it in a folder that holds the game's data files.
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "services/canvas.h"
+#include "services/program.h"
+#include "services/qt_host.h"
+#include "shell/startup.h"
+
+namespace {
+
+double launchSeconds;
+
+// The frame's bevel at (5, 5) is this grey only once the whole game screen has been drawn.
+constexpr std::uint32_t kFrameGrey = 0xAFAFAF;
+
+bool WindowExposed() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QMainWindow") && w->windowHandle() && w->windowHandle()->isExposed()) return true;
+    return false;
+}
+
+// The game screen counts as painted when it has been handed to an exposed window: either the
+// flush itself, or the expose that paints the waiting frame after it.
+class StartupHost : public QtHost {
+public:
+    void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) override {
+        QtHost::showCanvas(pixels, width, height, changed);
+        if (CanvasPixel(5, 5) == kFrameGrey) screenReady = true;
+        finishIfPainted();
+    }
+    void handleMessages() override {
+        QtHost::handleMessages();
+        finishIfPainted();
+    }
+    void waitForMessage() override {
+        // Not blocking: the expose that is still to come may already have been read.
+        QtHost::handleMessages();
+        finishIfPainted();
+    }
+
+private:
+    bool screenReady = false;
+
+    void finishIfPainted() {
+        if (!screenReady || !WindowExposed()) return;
+        double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::printf("%.1f\n", (now - launchSeconds) * 1000);
+        std::fflush(stdout);
+        EndProgram(0);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s LAUNCH-SECONDS\n", argv[0]);
+        return 2;
+    }
+    launchSeconds = std::strtod(argv[1], nullptr);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    StartupHost host;
+    return RunProgram(host);
+}
