@@ -2,7 +2,9 @@
 // the virtual clock has reached it; pauses and sounds move the clock at once.
 #include "headless_host.h"
 
+#include <QGuiApplication>
 #include <algorithm>
+#include <cstdlib>
 
 #include "program.h"
 #include "wave.h"
@@ -91,4 +93,10 @@ void HeadlessHost::playWave(const Wave& wave) {
     auto length = std::int64_t(wave.seconds() * 1e6);
     sounds.push_back({wave.name, now, length});
     advance(length);
+}
+
+int RunWithoutScreen(int argc, char** argv, int (*body)(int, char**)) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    return body(argc, argv);
 }

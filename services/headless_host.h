@@ -81,3 +81,7 @@ private:
     void advance(std::int64_t us);
     void deliverDue();
 };
+
+// Runs `body` inside a Qt application without a screen, which the canvas text needs for
+// its font; returns what `body` returns.
+int RunWithoutScreen(int argc, char** argv, int (*body)(int, char**));

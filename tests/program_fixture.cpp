@@ -1,12 +1,12 @@
 // The fixture for whole-program tests.
 #include "tests/program_fixture.h"
 
-#include <QImage>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
 
 #include "services/canvas.h"
+#include "services/image_file.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +43,5 @@ void ProgramTest::removeFile(const std::string& name) const { fs::remove(dir / n
 std::uint32_t Pixel(int x, int y) { return CanvasPixel(x, y); }
 
 void SaveCanvas(const std::string& path) {
-    QImage image(reinterpret_cast<const uchar*>(CanvasPixels()), CanvasWidth(), CanvasHeight(),
-                 CanvasWidth() * 4, QImage::Format_RGB32);
-    image.save(QString::fromStdString(path));
+    SaveImageFile(path, CanvasPixels(), CanvasWidth(), CanvasHeight());
 }

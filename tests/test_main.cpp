@@ -1,12 +1,11 @@
-// Test runner: a Qt application without a screen, for the canvas font.
-#include <QGuiApplication>
-#include <cstdlib>
-
+// Test runner: the tests run inside an application without a screen, for the canvas font.
 #include <gtest/gtest.h>
 
+#include "services/headless_host.h"
+
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWithoutScreen(argc, argv, [](int argc, char** argv) {
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    });
 }

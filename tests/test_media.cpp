@@ -1,7 +1,5 @@
 // Pictures and block copies, text, pauses, sound commands, the random generator and the
 // number/text conversions.
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,12 @@
+// Image files for tools and tests: canvas dumps and screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/media.h"
+
+// Writes 0xRRGGBB pixels as a PNG file.
+bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int width, int height);
+// Reads any common image file (PNG, BMP, ...) into a picture; false when it cannot.
+bool ReadImageFile(const std::string& path, Picture& picture);
