@@ -46,6 +46,8 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
 // Where a canvas pixel lies on the screen; the canvas is the main window's central widget.
 QPoint ScreenPoint(int x, int y) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -185,23 +187,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> pauses, costs, units;
-    for (std::size_t i = 0; i < host.sleepStart.size(); ++i) pauses.push_back(Seconds(host.sleepEnd[i] - host.sleepStart[i]));
-    for (std::size_t i = 0; i + 1 < host.sleepStart.size(); ++i)
-        costs.push_back(Seconds(host.sleepStart[i + 1] - host.sleepEnd[i]));
+    for (std::size_t i = 0; i < host.sleepStart.size(); ++i) {
+        pauses.push_back(Seconds(host.sleepEnd[i] - host.sleepStart[i]));
+        if (i + 1 < host.sleepStart.size()) costs.push_back(Seconds(host.sleepStart[i + 1] - host.sleepEnd[i]));
+    }
     for (std::size_t i = 0; i + 101 < host.sleepStart.size(); ++i)
         units.push_back(Seconds(host.sleepStart[i + 101] - host.sleepStart[i]));
     double bare = BareLoopCpuShare();
     std::printf("pause_median_us %.1f\n", Median(pauses) * 1e6);
     std::printf("pass_cost_median_us %.1f\n", Median(costs) * 1e6);
-    std::printf("pass_cost_max_us %.1f\n", *std::max_element(costs.begin(), costs.end()) * 1e6);
+    std::printf("pass_cost_max_us %.1f\n", Max(costs) * 1e6);
     std::printf("unit_median_s %.4f\n", Median(units));
-    std::printf("unit_max_s %.4f\n", *std::max_element(units.begin(), units.end()));
+    std::printf("unit_max_s %.4f\n", Max(units));
     std::printf("game_cpu_percent %.3f\n", 100 * host.cpuSeconds / host.wallSeconds);
     std::printf("bare_cpu_percent %.3f\n", 100 * bare);
     std::printf("marks %zu of %d\n", host.markDelays.size(), kClicks);
     if (!host.markDelays.empty()) {
         std::printf("mark_delay_median_ms %.2f\n", Median(host.markDelays) * 1e3);
-        std::printf("mark_delay_max_ms %.2f\n", *std::max_element(host.markDelays.begin(), host.markDelays.end()) * 1e3);
+        std::printf("mark_delay_max_ms %.2f\n", Max(host.markDelays) * 1e3);
     }
     return 0;
 }
