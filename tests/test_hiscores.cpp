@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "hiscores/hitable.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
 
@@ -246,6 +248,46 @@ TEST_F(HiScoreProgramTest, AStartWithoutAUsableScoreFileEndsInTheErrorTrap) {
         EXPECT_EQ(host.boxes.back().text, "ｴﾗｰ " + std::to_string(c.error) + "が発生しました、[OK]ｸﾘｯｸすると終了します");
         if (c.after) EXPECT_EQ(fileBytes(kScoreFile), *c.after);
         else EXPECT_TRUE(fs::is_directory(dir / kScoreFile));
+    }
+}
+
+TEST_F(HiScoreProgramTest, OnlyAGameThatIsGivenUpOffersItsPoints) {
+    struct Case {
+        const char* what;
+        const char* play;    // the menu item that starts the game
+        std::int32_t earned; // points the game holds while it runs
+        bool givenUp;        // otherwise its time runs out
+        Scores start, after; // after empty: nothing entered
+    };
+    const Case cases[] = {
+        {"350 given up", "PLAY1", 350, true, kTable, {" 500    ", " 400    ", " 350", " 300    ", " 200    "}},
+        {"100 given up", "PLAY1", 100, true, kTable, {}},
+        {"400 given up", "PLAY1", 400, true, kTable, {" 500    ", " 400    ", " 400", " 300    ", " 200    "}},
+        {"5000 out of time", "PLAY1", 5000, false, kTable, {}},
+        {"round 1 given up", "PLAY1", 0, true, kBlank, {}},
+        {"easy game given up", "PLAY2", 0, true, kBlank, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = ScoreFile(c.start, "tail");
+        writeFile(kScoreFile, file);
+        host = HeadlessHost{};
+        // A script cannot clear rounds quickly, so the points are handed to the game while
+        // it waits for picks.
+        if (c.earned) host.onBlock = [&c](const char*) { if (Round > 0) Points = c.earned; };
+        host.choose(c.play);
+        if (c.givenUp) host.click(50, 518, 5000);  // the Give Up button
+        EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+        bool gameOver = std::any_of(host.sounds.begin(), host.sounds.end(),
+                                    [](const HeadlessHost::Sound& s) { return s.name == "OVER.WAV"; });
+        EXPECT_EQ(gameOver, !c.givenUp);  // the game ended the way the case means
+        if (c.after.empty()) {
+            EXPECT_EQ(fileBytes(kScoreFile), file);
+        } else {
+            EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(c.after, "tail"));
+            EXPECT_EQ(RankRows(), RowsOf(c.after));
+        }
+        EXPECT_TRUE(host.boxes.empty());
     }
 }
 
