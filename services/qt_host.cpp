@@ -13,9 +13,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <map>
 
@@ -95,6 +96,7 @@ struct QtHost::Impl {
     CanvasView* view = nullptr;
     std::map<std::string, QMenu*> popups;
     SdlAudio audio;
+    std::chrono::steady_clock::duration overshoot{};  // how much the last pause slept too long
 };
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
@@ -145,6 +147,7 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
 void QtHost::handleMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtHost::waitForMessage() {
+    impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
@@ -174,7 +177,16 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
     return sets[buttons].back().second;  // closed without a button: the escape button
 }
 
-void QtHost::sleepMs(int milliseconds) { QThread::msleep(unsigned(milliseconds)); }
+// The system wakes a sleeper a tenth of a millisecond or so late. The game's clock counts
+// 10-ms pauses, so each pause gives back what the one before it overslept.
+void QtHost::sleepMs(int milliseconds) {
+    using namespace std::chrono;
+    auto start = steady_clock::now();
+    auto want = duration_cast<steady_clock::duration>(milliseconds * 1ms);
+    auto target = want - std::min(impl->overshoot, want / 10);
+    std::this_thread::sleep_until(start + target);
+    impl->overshoot = std::max(steady_clock::duration{}, steady_clock::now() - start - target);
+}
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 

@@ -1,9 +1,8 @@
-// SDL audio: the device is opened for each sound and closed after it, so an idle program
-// has no audio thread waking it; a machine without a device is found out once, at start.
+// SDL audio: each sound opens the device, plays to its end and closes it; a machine without a
+// device is found out once, at start.
 #include "sdl_audio.h"
 
 #include <SDL.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,11 +12,11 @@
 
 namespace {
 
-SDL_AudioSpec WantedSpec(const Wave& wave) {
+SDL_AudioSpec WantedSpec(int frequency, SDL_AudioFormat format, int channels) {
     SDL_AudioSpec want{};
-    want.freq = wave.sampleRate;
-    want.format = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    want.channels = Uint8(wave.channels);
+    want.freq = frequency;
+    want.format = format;
+    want.channels = Uint8(channels);
     want.samples = 512;  // a small buffer keeps a blocking play close to the sound's length
     return want;
 }
@@ -26,58 +25,71 @@ SDL_AudioDeviceID Open(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
     return SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
 }
 
-}  // namespace
-
-// The sound library's drivers print their complaints about a missing device on stderr;
-// the program says nothing about it, since it simply stays silent.
-SdlAudio::SdlAudio() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+// The drivers print their complaints about a missing device on stderr; the program says
+// nothing about it, since it simply stays silent.
+bool Probe() {
     int savedStderr = dup(STDERR_FILENO);
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+    bool found = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Wave probe;
-        probe.sampleRate = 22050;
-        probe.channels = 1;
-        probe.bitsPerSample = 16;
         SDL_AudioSpec have;
-        SDL_AudioDeviceID device = Open(WantedSpec(probe), have);
-        if (device != 0) {
-            SDL_CloseAudioDevice(device);
-            available_ = true;
-        }
+        SDL_AudioDeviceID device = Open(WantedSpec(22050, AUDIO_S16LSB, 1), have);
+        if (device != 0) SDL_CloseAudioDevice(device);
+        found = device != 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (savedStderr >= 0) {
         dup2(savedStderr, STDERR_FILENO);
         close(savedStderr);
     }
     if (devNull >= 0) close(devNull);
+    return found;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    worker = std::thread([this] { available = Probe(); });
 }
 
 SdlAudio::~SdlAudio() {
-    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    finishWorker();
+    if (running) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::finishWorker() {
+    if (worker.joinable()) worker.join();
+}
+
+void SdlAudio::rest() {
+    if (!running) return;
+    running = false;
+    worker = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
 }
 
 void SdlAudio::play(const Wave& wave) {
-    if (!available_ || wave.data.empty()) return;
-    SDL_AudioSpec want = WantedSpec(wave), have;
+    finishWorker();
+    if (!available || wave.data.empty()) return;
+    if (!running && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    running = true;
+    SDL_AudioSpec want = WantedSpec(wave.sampleRate, wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, wave.channels);
+    SDL_AudioSpec have;
     SDL_AudioDeviceID device = Open(want, have);
     if (device == 0) return;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, want.format, want.channels, want.freq, have.format, have.channels, have.freq) < 0) {
-        SDL_CloseAudioDevice(device);
-        return;
+    if (SDL_BuildAudioCVT(&cvt, want.format, want.channels, want.freq, have.format, have.channels, have.freq) >= 0) {
+        std::vector<Uint8> buffer(wave.data.size() * std::size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+        std::copy(wave.data.begin(), wave.data.end(), buffer.begin());
+        cvt.buf = buffer.data();
+        cvt.len = int(wave.data.size());
+        if (cvt.needed) SDL_ConvertAudio(&cvt);
+        SDL_QueueAudio(device, buffer.data(), Uint32(cvt.needed ? cvt.len_cvt : cvt.len));
+        SDL_PauseAudioDevice(device, 0);
+        while (SDL_GetQueuedAudioSize(device) > 0) SDL_Delay(2);
+        // The last buffer handed to the device is still playing.
+        SDL_Delay(Uint32(1000 * have.samples / have.freq) + 5);
     }
-    std::vector<Uint8> buffer(wave.data.size() * std::size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
-    std::copy(wave.data.begin(), wave.data.end(), buffer.begin());
-    cvt.buf = buffer.data();
-    cvt.len = int(wave.data.size());
-    if (cvt.needed) SDL_ConvertAudio(&cvt);
-    int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
-    SDL_QueueAudio(device, buffer.data(), Uint32(bytes));
-    SDL_PauseAudioDevice(device, 0);
-    while (SDL_GetQueuedAudioSize(device) > 0) SDL_Delay(2);
-    // The last buffer handed to the device is still playing.
-    SDL_Delay(Uint32(1000 * have.samples / have.freq) + 5);
     SDL_CloseAudioDevice(device);
 }

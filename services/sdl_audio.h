@@ -1,16 +1,26 @@
 // Blocking WAV playback through SDL's audio subsystem.
 #pragma once
 
+#include <thread>
+
 struct Wave;
 
+// While the audio subsystem runs, its device-watching thread wakes the process several
+// times a second, and stopping it can take a tenth of a second. So it is probed in the
+// background at start, started again by the first sound of a game, and stopped in the
+// background when the program goes idle.
 class SdlAudio {
 public:
-    SdlAudio();   // probes for an audio device once; without one every play is silent
+    SdlAudio();
     ~SdlAudio();
-    bool available() const { return available_; }
     // Returns when the sound has been heard to its end (at once when there is no device).
     void play(const Wave& wave);
+    // The program is idle: the subsystem may stop.
+    void rest();
 
 private:
-    bool available_ = false;
+    std::thread worker;   // the probe, or a stop
+    bool available = false;
+    bool running = false;
+    void finishWorker();
 };

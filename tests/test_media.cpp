@@ -186,7 +186,6 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
     ASSERT_TRUE(ReadWave(std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", wave));
     {
         SdlAudio audio;
-        ASSERT_TRUE(audio.available());
         auto start = std::chrono::steady_clock::now();
         audio.play(wave);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -2,6 +2,7 @@
 # window found by its title. Sourced by the tests; $1 is the binary, $2 the assets folder.
 set -u
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
+unset QT_QPA_PLATFORM  # a real window, whatever the other tests run on
 ZELMORA=$1
 ASSETS=$2
 PLAY=$(mktemp -d)
@@ -15,14 +16,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 start_game() {
     (cd "$PLAY" && exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
     GAME_PID=$!
-    WINDOW=$(timeout 10 xdotool search --sync --name "^Zelmora for Windows$" | head -n 1)
+    WINDOW=$(await_window "^Zelmora for Windows$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
     sleep 0.3
 }
 
-# Waits for a window whose title matches $1; prints its id.
+# The program's own window whose title matches $1, if there is one; prints its id. Only
+# windows of our process count, since the display may be shared.
+find_window() {
+    xdotool search --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
+}
+
+# Waits up to 10 s for such a window; prints its id.
 await_window() {
-    timeout 10 xdotool search --sync --name "$1" | head -n 1
+    timeout 10 xdotool search --sync --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
 }
 
 # Opens the game popup with its access key and walks $1 items down (negative: up) to

@@ -21,7 +21,6 @@ reserved() { printf 'rsv%d\000\377\001\177\n\t\000\376ABCD' "$1"; }
 } >"$PLAY/expected.dat"
 [ "$(stat -c %s "$PLAY/qelvant_sc.dat")" = 130 ] || fail "the prepared score file is not 130 bytes"
 
-unset QT_QPA_PLATFORM   # a real window, whatever the caller runs the other tests on
 start_game
 choose_hiscore_item 1   # ﾊｲ ｽｺｱｰの消去, one below ﾊｲ ｽｺｱｰの表示
 sleep 0.5

@@ -30,7 +30,7 @@ read_screen
 # During the game the game popup is grey: the About box cannot be reached.
 choose_game_item 2
 sleep 0.5
-xdotool search --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null && fail "a menu item was chosen during the game"
+[ -n "$(find_window "^ﾊﾞｰｼﾞｮﾝ情報$")" ] && fail "a menu item was chosen during the game"
 xdotool key Escape
 
 # Two open tiles of one kind in different columns, neither in the top row.

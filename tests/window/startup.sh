@@ -8,7 +8,7 @@ about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
 [ -n "$about" ] || fail "no About box"
 xdotool key Return
 sleep 0.3
-xdotool search --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null && fail "the About box stayed open"
+[ -n "$(find_window "^ﾊﾞｰｼﾞｮﾝ情報$")" ] && fail "the About box stayed open"
 kill -0 "$GAME_PID" || fail "the program ended after the About box"
 
 choose_game_item -1  # Zelmoraの終了
