@@ -1,7 +1,6 @@
 // The CPU work of drawing a full board and of one match with its drop, on the headless host
 // (pauses and sounds only move its virtual clock, so they cost nothing here).
 // Run it in a folder that holds the game's data files.
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,10 +70,7 @@ double TimeMatch(int column1, int column2, const std::int16_t* kinds, const std:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The canvas font needs a Qt application, not a screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+int Measure(int, char**) {
     HeadlessHost host;
     host.limit = INT64_MAX;
     try {
@@ -106,3 +102,5 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+int main(int argc, char** argv) { return RunWithoutScreen(argc, argv, Measure); }

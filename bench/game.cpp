@@ -2,8 +2,6 @@
 // 101 passes (one clock unit) really last, the CPU of the waiting game beside a bare loop of
 // 10-ms sleeps, and the delay from a mouse release to the pick's mark on the screen.
 // Run it in a folder that holds the game's data files, with DISPLAY set.
-#include <QApplication>
-#include <QMainWindow>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -48,12 +46,9 @@ double Median(std::vector<double> v) {
 
 double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-// Where a canvas pixel lies on the screen; the canvas is the main window's central widget.
-QPoint ScreenPoint(int x, int y) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<QMainWindow*>(w)) return form->centralWidget()->mapToGlobal(QPoint(x, y));
-    return {};
-}
+struct ScreenPoint {
+    int x, y;
+};
 
 // Presses and releases the left button like a person, through the X server on a connection
 // of its own, over the bottom tiles of two columns per pair: a first pick, then a second
@@ -64,7 +59,7 @@ public:
     std::atomic<int> marksSeen{0};
     std::atomic<bool> done{false};
 
-    void start(std::vector<QPoint> targets) {
+    void start(std::vector<ScreenPoint> targets) {
         thread = std::thread([this, targets] { run(targets); });
     }
     ~Clicker() {
@@ -74,14 +69,14 @@ public:
 private:
     std::thread thread;
 
-    void run(const std::vector<QPoint>& targets) {
+    void run(const std::vector<ScreenPoint>& targets) {
         Display* display = XOpenDisplay(nullptr);
         if (!display) {
             done = true;
             return;
         }
-        for (const QPoint& p : targets) {
-            XTestFakeMotionEvent(display, -1, p.x(), p.y(), 0);
+        for (const ScreenPoint& p : targets) {
+            XTestFakeMotionEvent(display, -1, p.x, p.y, 0);
             XFlush(display);
             std::this_thread::sleep_for(30ms);
             XTestFakeButtonEvent(display, 1, True, 0);
@@ -140,9 +135,13 @@ public:
         if (passes == kSettlePasses + kMeasuredPasses) {
             cpuSeconds = ProcessCpuSeconds() - cpuAtStart;
             wallSeconds = Seconds(Clock::now() - wallAtStart);
-            std::vector<QPoint> targets;
+            std::vector<ScreenPoint> targets;
             for (int i = 0; i < kClicks; ++i)
-                targets.push_back(ScreenPoint(CellX(i % kColumns) + 18, CellY(kRows - 1) + 22));
+            {
+                ScreenPoint p;
+                canvasToScreen(CellX(i % kColumns) + 18, CellY(kRows - 1) + 22, p.x, p.y);
+                targets.push_back(p);
+            }
             clicker.start(targets);
         }
         if (clicker.done) WindowCloseRequested();
@@ -177,8 +176,7 @@ double BareLoopCpuShare() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    QtApplication app(argc, argv);
     GameHost host;
     int status = RunProgram(host);
     if (status != 0 || host.sleepEnd.size() < kMeasuredPasses) {

@@ -2,9 +2,6 @@
 // frame of the finished game screen in an exposed window; prints milliseconds and ends.
 // Usage: bench_startup LAUNCH, where LAUNCH is the wall time of the exec in seconds since the
 // epoch (bash: "$EPOCHREALTIME"); run it in a folder that holds the game's data files.
-#include <QApplication>
-#include <QWidget>
-#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +17,6 @@ double launchSeconds;
 
 // The frame's bevel at (5, 5) is this grey only once the whole game screen has been drawn.
 constexpr std::uint32_t kFrameGrey = 0xAFAFAF;
-
-bool WindowExposed() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QMainWindow") && w->windowHandle() && w->windowHandle()->isExposed()) return true;
-    return false;
-}
 
 // The game screen counts as painted when it has been handed to an exposed window: either the
 // flush itself, or the expose that paints the waiting frame after it.
@@ -50,7 +41,7 @@ private:
     bool screenReady = false;
 
     void finishIfPainted() {
-        if (!screenReady || !WindowExposed()) return;
+        if (!screenReady || !windowExposed()) return;
         double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         std::printf("%.1f\n", (now - launchSeconds) * 1000);
         std::fflush(stdout);
@@ -66,8 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     launchSeconds = std::strtod(argv[1], nullptr);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    QtApplication app(argc, argv);
     StartupHost host;
     return RunProgram(host);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -194,10 +195,25 @@ void QtHost::playWave(const Wave& wave) { impl->audio.play(wave); }
 
 void QtHost::beep() { QApplication::beep(); }
 
-int RunOnQtHost(int argc, char** argv, int (*program)(Host&)) {
+bool QtHost::windowExposed() const {
+    return impl->form && impl->form->windowHandle() && impl->form->windowHandle()->isExposed();
+}
+
+void QtHost::canvasToScreen(int x, int y, int& screenX, int& screenY) const {
+    QPoint p = impl->view->mapToGlobal(impl->view->toWidget(QRect(x, y, 1, 1)).center());
+    screenX = p.x();
+    screenY = p.y();
+}
+
+struct QtApplication::Impl {
+    QApplication app;
+    Impl(int& argc, char** argv) : app(argc, argv) {}
+};
+
+QtApplication::QtApplication(int& argc, char** argv) {
     // Whole-number device scales keep the canvas crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
-    QtHost host;
-    return program(host);
+    impl = std::make_unique<Impl>(argc, argv);
 }
+
+QtApplication::~QtApplication() = default;

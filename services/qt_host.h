@@ -21,10 +21,23 @@ public:
     void playWave(const Wave& wave) override;
     void beep() override;
 
+    // For the benchmarks: whether the main window is on the screen, and where on the
+    // screen a canvas pixel lies.
+    bool windowExposed() const;
+    void canvasToScreen(int x, int y, int& screenX, int& screenY) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
 
-// Makes the Qt application and runs `program` on a QtHost; returns its exit status.
-int RunOnQtHost(int argc, char** argv, int (*program)(Host&));
+// The Qt application, which a QtHost needs; made first, before the host.
+class QtApplication {
+public:
+    QtApplication(int& argc, char** argv);
+    ~QtApplication();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};

@@ -2,4 +2,8 @@
 #include "services/qt_host.h"
 #include "shell/startup.h"
 
-int main(int argc, char** argv) { return RunOnQtHost(argc, argv, RunProgram); }
+int main(int argc, char** argv) {
+    QtApplication app(argc, argv);
+    QtHost host;
+    return RunProgram(host);
+}
