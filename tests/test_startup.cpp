@@ -24,6 +24,7 @@ TEST_F(StartupTest, OpensTheMainWindowAndIdlesUntilTheScriptEnds) {
 }
 
 struct BrokenFile {
+    const char* label;
     const char* name;
     const char* bytes;  // nullptr: the file is missing
     int error;
@@ -48,9 +49,11 @@ TEST_P(StartupErrorTest, EndsThroughTheErrorTrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadDataFiles, StartupErrorTest,
-                         ::testing::Values(BrokenFile{"Figure.BMP", nullptr, 63}, BrokenFile{"MAJ8B.BMP", nullptr, 63},
-                                           BrokenFile{"MAJ8B.BMP", "BM but no bitmap", 75},
-                                           BrokenFile{"Figure.BMP", "GIF89a", 75}));
+                         ::testing::Values(BrokenFile{"DigitsMissing", "Figure.BMP", nullptr, 63},
+                                           BrokenFile{"TilesMissing", "MAJ8B.BMP", nullptr, 63},
+                                           BrokenFile{"TilesNotABitmap", "MAJ8B.BMP", "BM but no bitmap", 75},
+                                           BrokenFile{"DigitsNotABitmap", "Figure.BMP", "GIF89a", 75}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StartupTest, MissingTileSheetFailsAfterTheDigitsLoaded) {
     removeFile("MAJ8B.BMP");
