@@ -61,10 +61,11 @@ public:
     std::map<std::string, bool> menuEnabled;
     std::vector<std::pair<std::string, bool>> menuLog;
     int frames = 0;                        // how often the canvas was shown
+    std::vector<std::uint32_t> screen;     // what the window shows: the canvas as last shown
 
     // Host.
     void openWindow(const WindowSpec& spec) override;
-    void showCanvas(const std::uint32_t*, int, int, Rect) override { ++frames; }
+    void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) override;
     void handleMessages() override;
     void waitForMessage() override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;

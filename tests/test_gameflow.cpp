@@ -149,6 +149,39 @@ TEST_F(GameFlowTest, ScriptedPlayerClearsRoundsForTheirBonus) {
     EXPECT_EQ(HiScoreTable[0].ScoreText, NumberToText(points));  // offered at the give-up
 }
 
+// Whenever the game blocks (a pick's sound, the pause of a match or a miss, the round-clear
+// pause, each step of the band, the game-over sound), the window already shows everything
+// drawn so far.
+TEST_F(GameFlowTest, TheScreenIsUpToDateWheneverTheGameBlocks) {
+    int blocks = 0, stale = 0;
+    host.onBlock = [this, &blocks, &stale](const char*) {
+        if (Round == 2 && GameOver == 0) return;  // round 2 only waits for its time to run out
+        ++blocks;
+        if (host.screen != CanvasNow()) ++stale;
+    };
+    play("PLAY1", [](HeadlessHost& h, int calls) {
+        if (Round != 1) return;
+        if (calls == 0) {  // a miss first
+            int other = 2;
+            while (BoardKind[other] == BoardKind[1]) ++other;
+            h.click(Middle(1).first, Middle(1).second, 200, 1);
+            h.click(Middle(other).first, Middle(other).second, 200, 1);
+            return;
+        }
+        int first = 1;
+        while (first <= kCells && BoardKind[first] == 0) ++first;
+        int second = first + 1;
+        while (second <= kCells && BoardKind[second] != BoardKind[first]) ++second;
+        if (second > kCells) return;
+        h.click(Middle(first).first, Middle(first).second, 200, 1);
+        h.click(Middle(second).first, Middle(second).second, 200, 1);
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_EQ(Round, 0);  // round 2 ran out of time
+    EXPECT_GT(blocks, 2 * 85 + 2 + 51 + 1);
+    EXPECT_EQ(stale, 0);
+}
+
 // In the easy mode the clock stands still at 0 and the time field stays empty; a cleared
 // board earns nothing and the game outlasts any round's time until it is given up.
 TEST_F(GameFlowTest, EasyModeHasNoClockAndNoPoints) {
