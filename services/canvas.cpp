@@ -132,7 +132,7 @@ void ResizeCanvas(int w, int h) {
     width = w;
     height = h;
     pixels.assign(std::size_t(w) * h, 0);
-    MarkCanvasChanged(0, 0, w - 1, h - 1);
+    changed = {0, 0, w - 1, h - 1};  // what was drawn on the old canvas is gone
 }
 
 void MarkCanvasChanged(int x1, int y1, int x2, int y2) {
