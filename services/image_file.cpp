@@ -2,6 +2,9 @@
 #include "services/image_file.h"
 
 #include <QImage>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int width, int height) {
     QImage image(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
@@ -9,9 +12,17 @@ bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int wid
 }
 
 bool ReadImageFile(const std::string& path, Picture& picture) {
-    QImage image(QString::fromStdString(path));
-    if (image.isNull()) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return DecodeImage(bytes.data(), bytes.size(), picture);
+}
+
+bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture) {
+    QImage image;
+    if (!image.loadFromData(bytes, int(size))) return false;
     image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return false;
     picture.width = image.width();
     picture.height = image.height();
     picture.pixels.resize(std::size_t(picture.width) * picture.height);

@@ -1,6 +1,7 @@
 // Image files for tools and tests: canvas dumps and screenshots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,3 +11,5 @@
 bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int width, int height);
 // Reads any common image file (PNG, BMP, ...) into a picture; false when it cannot.
 bool ReadImageFile(const std::string& path, Picture& picture);
+// The same for the bytes of such a file.
+bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture);

@@ -2,8 +2,6 @@
 // text. Text drawing is in text.cpp.
 #include "media.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "canvas.h"
 #include "host.h"
+#include "image_file.h"
 #include "program.h"
 #include "wave.h"
 
@@ -84,18 +83,11 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     }
     if (in.bad()) RaiseError(75);
     CheckBitmapHeader(file);
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()), "BMP"))
-        RaiseError(75);
-    image = image.convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) RaiseError(7);
     Picture p;
-    p.width = image.width();
-    p.height = image.height();
-    p.pixels.resize(std::size_t(p.width) * p.height);
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        for (int x = 0; x < p.width; ++x) p.pixels[std::size_t(y) * p.width + x] = row[x] & 0xFFFFFF;
+    try {
+        if (!DecodeImage(file.data(), file.size(), p)) RaiseError(75);
+    } catch (const std::bad_alloc&) {
+        RaiseError(7);
     }
     picture = std::move(p);
 }
