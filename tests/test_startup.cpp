@@ -46,6 +46,9 @@ TEST_P(StartupErrorTest, EndsThroughTheErrorTrap) {
     EXPECT_EQ(host.boxes[0].buttons, 0);
     EXPECT_EQ(host.boxes[0].icon, 0);
     EXPECT_TRUE(host.menuLog.empty());
+    // The box stands over the canvas as the first clearing left it, in the default
+    // palette's colour 10.
+    EXPECT_EQ(host.screen[300 * 667 + 300], 0x00FF00u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadDataFiles, StartupErrorTest,
@@ -60,6 +63,17 @@ TEST_F(StartupTest, MissingTileSheetFailsAfterTheDigitsLoaded) {
     EXPECT_EQ(run(), 1);
     EXPECT_FALSE(FigureSheet.empty());
     EXPECT_TRUE(TileSheet.empty());
+}
+
+// The score file is read after the palette is set and the window blackened, and before
+// the game screen is drawn.
+TEST_F(StartupTest, MissingScoreFileStopsOnTheBlackenedWindow) {
+    removeFile("qelvant_sc.dat");
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "ｴﾗｰ 54" + kErrorTail);
+    for (auto [x, y] : {std::pair{5, 5}, {300, 300}, {50, 518}, {666, 543}})
+        EXPECT_EQ(host.screen[y * 667 + x], 0x000000u) << x << "," << y;
 }
 
 TEST_F(StartupTest, AboutBoxStartsNothingAndQuitEndsWithoutWriting) {
