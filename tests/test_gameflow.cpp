@@ -304,6 +304,22 @@ TEST_F(GameFlowTest, ClickInsideAPauseIsNotSeen) {
     EXPECT_EQ(PickCol1, 3);
 }
 
+// Without the sound files the picks and the game over are silent and cost no time; the game
+// goes on as before.
+TEST_F(GameFlowTest, MissingSoundFilesAreSilent) {
+    removeFile("OTO1.WAV");
+    removeFile("OVER.WAV");
+    play("PLAY1", [](HeadlessHost& h, int calls) {
+        if (calls == 0) h.click(CellX(0) + 18, CellY(0) + 22, 1000);
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_TRUE(host.sounds.empty());
+    EXPECT_EQ(PickCol1, 0);  // the pick was taken
+    EXPECT_EQ(host.menuLog, kOneGameOfMenus);
+    // Nothing but the passes and the closing pauses took time: 260 units, the band, 1 s.
+    EXPECT_LT(host.now, 260LL * 101 * (10000 + host.passCost) + 51 * 50000 + 1000000 + 500000);
+}
+
 // While the button is held the waits make no clock step: the steps on either side of a
 // 10-s hold are one call apart.
 TEST_F(GameFlowTest, HoldingTheButtonStopsTheClock) {
