@@ -3,8 +3,7 @@
 #include "sdl_audio.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <alsa/asoundlib.h>
 
 #include <vector>
 
@@ -25,12 +24,12 @@ SDL_AudioDeviceID Open(const SDL_AudioSpec& want, SDL_AudioSpec& have) {
     return SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
 }
 
-// The drivers print their complaints about a missing device on stderr; the program says
-// nothing about it, since it simply stays silent.
+// The sound library's drivers report a missing device on stderr through ALSA's error
+// handler; the program says nothing about it, since it simply stays silent.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 bool Probe() {
-    int savedStderr = dup(STDERR_FILENO);
-    int devNull = open("/dev/null", O_WRONLY);
-    if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+    snd_lib_error_set_handler(QuietAlsa);
     bool found = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec have;
@@ -39,11 +38,6 @@ bool Probe() {
         found = device != 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (savedStderr >= 0) {
-        dup2(savedStderr, STDERR_FILENO);
-        close(savedStderr);
-    }
-    if (devNull >= 0) close(devNull);
     return found;
 }
 
