@@ -18,9 +18,9 @@ bool ReadImageFile(const std::string& path, Picture& picture) {
     return DecodeImage(bytes.data(), bytes.size(), picture);
 }
 
-bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture) {
+bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture, const char* format) {
     QImage image;
-    if (!image.loadFromData(bytes, int(size))) return false;
+    if (!image.loadFromData(bytes, int(size), format)) return false;
     image = image.convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) return false;
     picture.width = image.width();

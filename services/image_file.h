@@ -11,5 +11,6 @@
 bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int width, int height);
 // Reads any common image file (PNG, BMP, ...) into a picture; false when it cannot.
 bool ReadImageFile(const std::string& path, Picture& picture);
-// The same for the bytes of such a file.
-bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture);
+// The same for the bytes of such a file. Naming the format ("BMP") spares the search
+// through every image reader, which costs start-up time.
+bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture, const char* format = nullptr);

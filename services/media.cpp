@@ -85,7 +85,7 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     CheckBitmapHeader(file);
     Picture p;
     try {
-        if (!DecodeImage(file.data(), file.size(), p)) RaiseError(75);
+        if (!DecodeImage(file.data(), file.size(), p, "BMP")) RaiseError(75);
     } catch (const std::bad_alloc&) {
         RaiseError(7);
     }
