@@ -42,9 +42,7 @@ void HeadlessHost::openWindow(const WindowSpec& spec) {
 void HeadlessHost::showCanvas(const std::uint32_t* pixels, int width, int height, Rect r) {
     ++frames;
     screen.resize(std::size_t(width) * height);
-    for (int y = r.y1; y <= r.y2; ++y)
-        std::copy(pixels + std::size_t(y) * width + r.x1, pixels + std::size_t(y) * width + r.x2 + 1,
-                  screen.begin() + std::ptrdiff_t(y) * width + r.x1);
+    CopyCanvasArea(pixels, width, r, screen.data());
 }
 
 void HeadlessHost::advance(std::int64_t us) {

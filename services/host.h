@@ -2,6 +2,7 @@
 // audio) and the headless host of the tests implement it. Plain types only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ struct WindowSpec {
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2
 };
+
+// Copies the area `r` of canvas pixels (`width` per row) into a host's copy of the same size.
+inline void CopyCanvasArea(const std::uint32_t* pixels, int width, Rect r, std::uint32_t* copy) {
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x) copy[std::size_t(y) * width + x] = pixels[std::size_t(y) * width + x];
+}
 
 class Host {
 public:

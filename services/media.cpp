@@ -55,12 +55,6 @@ void CheckBitmapHeader(const std::vector<unsigned char>& file) {
     if (packed && offBits + stride * h > (long long)file.size()) RaiseError(75);
 }
 
-bool SameText(const std::string& a, const char* b) {
-    std::string u = a;
-    for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return u == b;
-}
-
 std::string Upper(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -142,20 +136,20 @@ void SendSoundCommand(SoundDevice& device, const std::string& command) {
     std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
     device.lastError = 0;
     device.reply.clear();
-    if (w.size() == 4 && SameText(w[0], "OPEN") && SameText(w[2], "ALIAS")) {
+    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
         Wave wave;
         if (ReadWave(w[1], wave)) {
             openSounds[Upper(w[3])] = std::move(wave);
             return;
         }
-    } else if (w.size() >= 2 && SameText(w[0], "PLAY") && SameText(w.back(), "WAIT")) {
+    } else if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
         auto it = openSounds.find(Upper(w[1]));
         if (it != openSounds.end()) {
             FlushCanvas();
             TheHost().playWave(it->second);
             return;
         }
-    } else if (w.size() == 2 && SameText(w[0], "CLOSE")) {
+    } else if (w.size() == 2 && Upper(w[0]) == "CLOSE") {
         if (openSounds.erase(Upper(w[1]))) return;
     }
     device.lastError = 1;  // not understood, or no such file or sound

@@ -11,8 +11,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -138,9 +136,8 @@ void QtHost::openWindow(const WindowSpec& spec) {
 void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     CanvasView* v = impl->view;
     if (!v) return;
-    for (int y = r.y1; y <= r.y2; ++y)
-        std::copy(pixels + std::size_t(y) * width + r.x1, pixels + std::size_t(y) * width + r.x2 + 1,
-                  reinterpret_cast<std::uint32_t*>(v->image.scanLine(y)) + r.x1);
+    // A 32-bit image's rows are exactly its width long, like the canvas's.
+    CopyCanvasArea(pixels, width, r, reinterpret_cast<std::uint32_t*>(v->image.bits()));
     // repaint, not update: the change must be on the screen before the program blocks.
     v->repaint(v->toWidget(QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2))));
 }
