@@ -52,6 +52,19 @@ std::pair<int, int> Middle(int cell) {
     return {CellX((cell - 1) % kColumns) + 18, CellY((cell - 1) / kColumns) + 22};
 }
 
+// Scripts clicks on the first tile left on the board and the next one of its kind; nothing
+// once the board is empty. Each press comes after the sound and the pause of the release
+// before it.
+void ClickNextPair(HeadlessHost& h) {
+    int first = 1;
+    while (first <= kCells && BoardKind[first] == 0) ++first;
+    int second = first + 1;
+    while (second <= kCells && BoardKind[second] != BoardKind[first]) ++second;
+    if (second > kCells) return;
+    h.click(Middle(first).first, Middle(first).second, 200, 1);
+    h.click(Middle(second).first, Middle(second).second, 200, 1);
+}
+
 const std::vector<std::pair<std::string, bool>> kOneGameOfMenus = {
     {"PLAY0", false}, {"HI0", false}, {"PLAY0", true}, {"HI0", true}};
 
@@ -91,14 +104,7 @@ protected:
                 h.click(50, 518, waitMs);
                 return;
             }
-            int first = 1;
-            while (first <= kCells && BoardKind[first] == 0) ++first;
-            int second = first + 1;
-            while (second <= kCells && BoardKind[second] != BoardKind[first]) ++second;
-            if (second > kCells) return;  // the round is over
-            // Each press comes after the sound and the pause of the release before it.
-            h.click(Middle(first).first, Middle(first).second, 200, 1);
-            h.click(Middle(second).first, Middle(second).second, 200, 1);
+            ClickNextPair(h);
         });
         EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     }
@@ -168,13 +174,7 @@ TEST_F(GameFlowTest, TheScreenIsUpToDateWheneverTheGameBlocks) {
             h.click(Middle(other).first, Middle(other).second, 200, 1);
             return;
         }
-        int first = 1;
-        while (first <= kCells && BoardKind[first] == 0) ++first;
-        int second = first + 1;
-        while (second <= kCells && BoardKind[second] != BoardKind[first]) ++second;
-        if (second > kCells) return;
-        h.click(Middle(first).first, Middle(first).second, 200, 1);
-        h.click(Middle(second).first, Middle(second).second, 200, 1);
+        ClickNextPair(h);
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(Round, 0);  // round 2 ran out of time
