@@ -33,6 +33,10 @@ void HeadlessHost::click(int x, int y, int afterMs, int holdMs) {
 
 void HeadlessHost::closeWindow(int afterMs) { schedule({Input::Close, lastScripted() + afterMs * 1000LL, 0, 0, {}}); }
 
+void HeadlessHost::pressKey(Key key, int afterMs) {
+    schedule({Input::KeyPress, lastScripted() + afterMs * 1000LL, 0, 0, {}, key});
+}
+
 void HeadlessHost::openWindow(const WindowSpec& spec) {
     windowOpen = true;
     window = spec;
@@ -60,6 +64,7 @@ void HeadlessHost::deliverDue() {
         case Input::Release: WindowMouseMoved(in.x, in.y); WindowButtonChanged(false); break;
         case Input::Menu: WindowMenuChosen(in.item); break;
         case Input::Close: WindowCloseRequested(); break;
+        case Input::KeyPress: WindowKeyPressed(in.key); break;
         }
     }
 }

@@ -14,10 +14,11 @@ class HeadlessHost : public Host {
 public:
     // What the program would see through the window, at a virtual time in microseconds.
     struct Input {
-        enum Kind { Move, Press, Release, Menu, Close } kind;
+        enum Kind { Move, Press, Release, Menu, Close, KeyPress } kind;
         std::int64_t at;
         int x = 0, y = 0;
         std::string item;
+        Key key = Key::Pause;
     };
     struct Box {
         std::string title, text;
@@ -42,6 +43,7 @@ public:
     // Moves to (x, y), presses, holds for holdMs and releases there.
     void click(int x, int y, int afterMs = 10, int holdMs = 50);
     void closeWindow(int afterMs = 10);
+    void pressKey(Key key, int afterMs = 10);
     // Called whenever the program handles messages and no scripted input is left; it may
     // schedule more (a scripted player reading the board).
     std::function<void(HeadlessHost&)> whenIdle;

@@ -28,6 +28,9 @@ struct WindowSpec {
     std::vector<MenuItemSpec> items;
 };
 
+// The keys the program reacts to: Pause is P or the Pause key, Help is F1.
+enum class Key { Pause, Help };
+
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2
 };

@@ -6,11 +6,13 @@
 #include "recordfile.h"
 #include "window.h"
 
+#include <utility>
+
 namespace {
 Host* host = nullptr;
 }
 
-void RaiseError(int number) { throw RuntimeError{number}; }
+void RaiseError(int number, std::string what) { throw RuntimeError{number, std::move(what)}; }
 
 void EndProgram(int status) { throw ProgramEnd{status}; }
 

@@ -6,10 +6,12 @@
 class Host;
 
 // A numbered runtime error, raised by a service that fails; the shell's error trap catches it.
+// `what` says in English what failed and why, for the line on standard error.
 struct RuntimeError {
     int number;
+    std::string what;
 };
-[[noreturn]] void RaiseError(int number);
+[[noreturn]] void RaiseError(int number, std::string what = {});
 
 // Thrown to end the program; unwinds to the caller of the program's start-up.
 struct ProgramEnd {

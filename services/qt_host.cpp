@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,6 +32,7 @@ public:
         setMouseTracking(true);
         setMinimumSize(width, height);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     QImage image;
@@ -67,6 +69,15 @@ protected:
         QPointF pos = e->position() - QPointF(origin());
         int s = scale();
         WindowMouseMoved(int(std::floor(pos.x() / s)), int(std::floor(pos.y() / s)));
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        bool plain = (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+        if (plain && (e->key() == Qt::Key_P || e->key() == Qt::Key_Pause))
+            WindowKeyPressed(Key::Pause);
+        else if (plain && e->key() == Qt::Key_F1)
+            WindowKeyPressed(Key::Help);
+        else
+            QWidget::keyPressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override { report(e); }
     void mousePressEvent(QMouseEvent* e) override {
@@ -123,6 +134,7 @@ void QtHost::openWindow(const WindowSpec& spec) {
     }
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
     form->setCentralWidget(impl->view);
+    impl->view->setFocus();
     // The client area is the canvas; the window adds the menu bar and its frame.
     form->resize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height());
     form->move(spec.x, spec.y);

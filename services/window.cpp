@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "canvas.h"
 #include "program.h"
@@ -13,6 +14,7 @@ namespace {
 int mouseX, mouseY;
 bool buttonDown;
 bool closeRequested;
+std::set<Key> keysPressed;
 std::map<std::string, bool> popupEnabled;
 std::map<std::string, std::string> popupOfItem;
 std::map<std::string, SelectionHandler> handlers;
@@ -47,6 +49,10 @@ void SetMenuItemEnabled(const std::string& name, bool enabled) {
     TheHost().setMenuEnabled(name, enabled);
 }
 
+bool TakeKeyPress(Key key) { return keysPressed.erase(key) > 0; }
+
+void ForgetKeyPresses() { keysPressed.clear(); }
+
 void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
 
 bool EventPending() { return !pending.empty(); }
@@ -80,6 +86,8 @@ void WindowMouseMoved(int x, int y) {
 
 void WindowButtonChanged(bool down) { buttonDown = down; }
 
+void WindowKeyPressed(Key key) { keysPressed.insert(key); }
+
 // A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
 void WindowMenuChosen(const std::string& itemName) {
     auto item = popupOfItem.find(itemName);
@@ -94,6 +102,7 @@ void ResetWindow() {
     mouseX = mouseY = 0;
     buttonDown = false;
     closeRequested = false;
+    keysPressed.clear();
     popupEnabled.clear();
     popupOfItem.clear();
     handlers.clear();

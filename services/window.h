@@ -17,6 +17,10 @@ int MouseY();
 // Greys ("PLAY0", false) or enables a whole popup of the menu bar by its name.
 void SetMenuItemEnabled(const std::string& name, bool enabled);
 
+// Whether `key` was pressed since it was last taken or forgotten; taking it forgets it.
+bool TakeKeyPress(Key key);
+void ForgetKeyPresses();
+
 // Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
 using SelectionHandler = void (*)();
 void RegisterSelectionHandler(const std::string& name, SelectionHandler handler);
@@ -31,6 +35,7 @@ void WaitForWindowMessage();
 // Called by the host while it handles messages.
 void WindowMouseMoved(int x, int y);
 void WindowButtonChanged(bool down);
+void WindowKeyPressed(Key key);
 void WindowMenuChosen(const std::string& itemName);
 void WindowCloseRequested();
 

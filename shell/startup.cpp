@@ -93,7 +93,7 @@ void StartUp() {
         DrawGameScreen();
         CommandLoop();
     } catch (const RuntimeError& error) {
-        ErrorTrap(error.number);
+        ErrorTrap(error.number, error.what);
     }
 }
 
@@ -109,7 +109,8 @@ int RunProgram(Host& host) {
         return end.status;
     } catch (const RuntimeError& error) {
         // Only the first steps of the start-up, before the error trap exists, get here.
-        std::fprintf(stderr, "zelmora: runtime error %d during start-up\n", error.number);
+        std::fprintf(stderr, "zelmora: error %d during start-up%s%s\n", error.number, error.what.empty() ? "" : ": ",
+                     error.what.c_str());
         return 1;
     }
     return 0;
@@ -154,7 +155,9 @@ void EnableMenus() {
     SetMenuItemEnabled("HI0", true);
 }
 
-void ErrorTrap(int number) {
+// The box speaks to the player; the line on standard error says what failed, for a report.
+void ErrorTrap(int number, const std::string& what) {
+    std::fprintf(stderr, "zelmora: error %d%s%s\n", number, what.empty() ? "" : ": ", what.c_str());
     ShowMessageBox("error", "ｴﾗｰ" + NumberToText(number) + "が発生しました、[OK]ｸﾘｯｸすると終了します", 0, 0);
     EndProgram(1);
 }

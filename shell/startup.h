@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Host;
 
@@ -14,7 +15,8 @@ int RunProgram(Host& host);
 void CommandLoop();
 void DisableMenus();
 void EnableMenus();
-[[noreturn]] void ErrorTrap(int number);
+// Shows the error box and ends the program; `what` also goes to standard error.
+[[noreturn]] void ErrorTrap(int number, const std::string& what);
 
 void FE_PLAY1_ON();
 void FE_PLAY2_ON();
