@@ -1,0 +1,16 @@
+// The named regions of the game screen, in canvas pixels with both corners included, for
+// the drawing, the hit tests and the tests alike.
+#pragma once
+
+struct ScreenBox {
+    int x1, y1, x2, y2;
+    // Strictly inside: a box's border pixels are not part of its inside.
+    constexpr bool holdsInside(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
+};
+
+constexpr ScreenBox Frame{0, 0, 666, 543};          // the bevelled outlines
+constexpr ScreenBox Felt{9, 9, 655, 487};           // the board's green felt with its outline
+constexpr ScreenBox RoundField{225, 509, 280, 527}; // interiors of the three value fields
+constexpr ScreenBox TimeField{370, 509, 425, 527};
+constexpr ScreenBox PointsField{535, 509, 651, 527};
+constexpr ScreenBox GiveUpButton{20, 506, 95, 530};
