@@ -111,14 +111,14 @@ public:
         sleepEnd.reserve(kMeasuredPasses);
     }
 
-    void waitForMessage() override {
+    void waitForMessage(bool idle) override {
         if (!gameStarted) {
             gameStarted = true;
             WindowMenuChosen("PLAY1");
             QtHost::handleMessages();
             return;
         }
-        QtHost::waitForMessage();
+        QtHost::waitForMessage(idle);
     }
 
     void sleepMs(int milliseconds) override {

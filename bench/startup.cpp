@@ -31,7 +31,7 @@ public:
         QtHost::handleMessages();
         finishIfPainted();
     }
-    void waitForMessage() override {
+    void waitForMessage(bool) override {
         // Not blocking: the expose that is still to come may already have been read.
         QtHost::handleMessages();
         finishIfPainted();

@@ -37,6 +37,12 @@ void HeadlessHost::pressKey(Key key, int afterMs) {
     schedule({Input::KeyPress, lastScripted() + afterMs * 1000LL, 0, 0, {}, key});
 }
 
+void HeadlessHost::pressShortcut(const std::string& item, int afterMs) {
+    schedule({Input::Shortcut, lastScripted() + afterMs * 1000LL, 0, 0, item});
+}
+
+void HeadlessHost::minimize(int afterMs) { schedule({Input::Minimize, lastScripted() + afterMs * 1000LL, 0, 0, {}}); }
+
 void HeadlessHost::openWindow(const WindowSpec& spec) {
     windowOpen = true;
     window = spec;
@@ -63,8 +69,10 @@ void HeadlessHost::deliverDue() {
         case Input::Press: WindowMouseMoved(in.x, in.y); WindowButtonChanged(true); break;
         case Input::Release: WindowMouseMoved(in.x, in.y); WindowButtonChanged(false); break;
         case Input::Menu: WindowMenuChosen(in.item); break;
+        case Input::Shortcut: WindowShortcutPressed(in.item); break;
         case Input::Close: WindowCloseRequested(); break;
         case Input::KeyPress: WindowKeyPressed(in.key); break;
+        case Input::Minimize: WindowMinimized(); break;
         }
     }
 }
@@ -74,7 +82,8 @@ void HeadlessHost::handleMessages() {
     deliverDue();
 }
 
-void HeadlessHost::waitForMessage() {
+void HeadlessHost::waitForMessage(bool idle) {
+    if (onWait) onWait(idle);
     if (next == script.size() && whenIdle) whenIdle(*this);
     if (next == script.size()) EndProgram(kScriptEnded);
     now = std::max(now, script[next].at);

@@ -1,4 +1,4 @@
-// A host without a window, for tests: a virtual clock, a scripted mouse and menu, and a
+// A host without a window, for tests: a virtual clock, a scripted mouse, keys and menu, and a
 // record of what the program showed (message boxes, sounds, beeps, menu states).
 #pragma once
 
@@ -14,10 +14,10 @@ class HeadlessHost : public Host {
 public:
     // What the program would see through the window, at a virtual time in microseconds.
     struct Input {
-        enum Kind { Move, Press, Release, Menu, Close, KeyPress } kind;
+        enum Kind { Move, Press, Release, Menu, Shortcut, Close, KeyPress, Minimize } kind;
         std::int64_t at;
         int x = 0, y = 0;
-        std::string item;
+        std::string item;  // of a menu selection or a shortcut
         Key key = Key::Pause;
     };
     struct Box {
@@ -44,11 +44,15 @@ public:
     void click(int x, int y, int afterMs = 10, int holdMs = 50);
     void closeWindow(int afterMs = 10);
     void pressKey(Key key, int afterMs = 10);
+    void pressShortcut(const std::string& item, int afterMs = 10);
+    void minimize(int afterMs = 10);
     // Called whenever the program handles messages and no scripted input is left; it may
     // schedule more (a scripted player reading the board).
     std::function<void(HeadlessHost&)> whenIdle;
     // Called at each point where the program blocks: "pause", "sound", "box".
     std::function<void(const char* why)> onBlock;
+    // Called whenever the program waits for a window message; `idle` as in waitForMessage.
+    std::function<void(bool idle)> onWait;
 
     std::int64_t now = 0;                  // virtual time, microseconds
     std::int64_t limit = 4LL * 3600 * 1000000;
@@ -69,7 +73,7 @@ public:
     void openWindow(const WindowSpec& spec) override;
     void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) override;
     void handleMessages() override;
-    void waitForMessage() override;
+    void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds) override;

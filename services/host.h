@@ -13,6 +13,7 @@ struct MenuItemSpec {
     std::string popup;     // name of the popup the item belongs to ("PLAY0")
     std::string name;      // item name ("PLAY1"), empty caption for a separator
     std::string caption;   // UTF-8 caption; empty for a separator
+    std::string shortcut{};  // key sequence in portable text ("Ctrl+N"), shown beside the caption; empty for none
 };
 
 struct WindowSpec {
@@ -26,6 +27,7 @@ struct WindowSpec {
     };
     std::vector<Popup> popups;
     std::vector<MenuItemSpec> items;
+    std::string quitItem{};          // the item whose shortcut closes the window while it cannot be chosen
 };
 
 // The keys the program reacts to: Pause is P or the Pause key, Help is F1.
@@ -45,21 +47,26 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Window. The host reports mouse, menu and close messages back through the Window*
-    // functions of window.h while it handles messages.
+    // Window. The host reports mouse, key, shortcut, menu, minimise and close messages back
+    // through the Window* functions of window.h while it handles messages.
     virtual void openWindow(const WindowSpec& spec) = 0;
     // Puts the changed part of the canvas (0xRRGGBB pixels, row-major) on the screen now.
     virtual void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) = 0;
     // Handles every waiting window message; never waits.
     virtual void handleMessages() = 0;
-    // Waits until a window message arrives, then handles every waiting one.
-    virtual void waitForMessage() = 0;
+    // Waits until a window message arrives, then handles every waiting one. `idle`: the
+    // program has nothing to do until then (the command loop, a paused game), so the host
+    // may let go of what it keeps running for a game, such as the sound device.
+    virtual void waitForMessage(bool idle) = 0;
     virtual void setMenuEnabled(const std::string& popup, bool enabled) = 0;
     // Modal box owned by the main window. buttons 0..5, icon 0..4; returns the button pressed.
     virtual int messageBox(const std::string& title, const std::string& text, int buttons, int icon) = 0;
 
     // Time.
-    virtual void sleepMs(int milliseconds) = 0;   // blocks; no messages are handled
+    // Blocks; no messages are handled. Pauses follow each other on a fixed schedule: each
+    // ends `milliseconds` after the planned end of the one before, unless the program
+    // stopped for longer in between (a wait for messages, a sound, a box).
+    virtual void sleepMs(int milliseconds) = 0;
     virtual int secondsSinceMidnight() = 0;       // local time of day, 0..86399
 
     // Sound.

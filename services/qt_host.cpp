@@ -1,7 +1,14 @@
 // The Qt window. The canvas widget shows the retained canvas at the largest whole-number
 // scale that fits, nearest-neighbour and centred, and maps the mouse back to canvas pixels.
+// The game's pauses keep a fixed schedule and watch what can give Qt's loop work, so the
+// loop runs only when there is something for it.
 #include "qt_host.h"
 
+#include <glib.h>
+#include <poll.h>
+#include <time.h>
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -12,13 +19,15 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "sdl_audio.h"
 #include "window.h"
@@ -97,6 +106,85 @@ protected:
         WindowCloseRequested();
         e->ignore();
     }
+    // Only a minimisation counts: losing the focus to another window does not.
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && isMinimized()) WindowMinimized();
+        QMainWindow::changeEvent(e);
+    }
+};
+
+using Nanoseconds = std::int64_t;
+
+Nanoseconds MonotonicNow() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanoseconds(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+timespec ToTimespec(Nanoseconds ns) { return {time_t(ns / 1000000000), long(ns % 1000000000)}; }
+
+void SleepUntil(Nanoseconds instant) {
+    timespec t = ToTimespec(instant);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
+
+static_assert(sizeof(GPollFD) == sizeof(pollfd), "glib's poll records are the system's");
+
+// What can give Qt's loop work: it is glib's main context, which lists the file descriptors
+// that wake it (the X connection's reader, posted events, socket notifiers) and the time its
+// next timer is due. Without it, the loop runs after every pause.
+class LoopWatch {
+public:
+    bool available() {
+        if (!checked) {
+            checked = true;
+            auto* dispatcher = QCoreApplication::eventDispatcher();
+            usable = dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+        }
+        return usable;
+    }
+
+    // Waits until `deadline` at most, returning early when something is there. true: there
+    // is something for the loop (also when the context cannot be asked).
+    bool waitUntil(Nanoseconds deadline) {
+        GMainContext* context = g_main_context_default();
+        queried = -1;
+        if (!g_main_context_acquire(context)) return true;
+        gint priority = 0;
+        bool ready = g_main_context_prepare(context, &priority);
+        gint timeout = -1;
+        int n;
+        while ((n = g_main_context_query(context, priority, &timeout, fds.data(), gint(fds.size()))) >
+               gint(fds.size()))
+            fds.resize(std::size_t(n));
+        g_main_context_release(context);
+        queried = n;
+        timerDue = timeout < 0 ? INT64_MAX : MonotonicNow() + Nanoseconds(timeout) * 1000000;
+        return ready || poll(std::min(deadline, timerDue) - MonotonicNow()) || MonotonicNow() >= timerDue;
+    }
+
+    // Whether something came since the last wait; never waits. The descriptors of that wait
+    // still hold as long as the loop has not run.
+    bool arrivedSinceWait() {
+        if (queried < 0) return waitUntil(MonotonicNow());
+        return poll(0) || MonotonicNow() >= timerDue;
+    }
+
+    // The loop has run: its descriptors and timers may have changed.
+    void forget() { queried = -1; }
+
+private:
+    bool checked = false, usable = false;
+    std::vector<GPollFD> fds = std::vector<GPollFD>(16);
+    int queried = -1;
+    Nanoseconds timerDue = INT64_MAX;
+
+    bool poll(Nanoseconds timeout) {
+        timespec wait = ToTimespec(std::max<Nanoseconds>(0, timeout));
+        int r = ppoll(reinterpret_cast<pollfd*>(fds.data()), nfds_t(queried), &wait, nullptr);
+        return r != 0;  // ready, or interrupted: let the loop look
+    }
 };
 
 }  // namespace
@@ -106,7 +194,15 @@ struct QtHost::Impl {
     CanvasView* view = nullptr;
     std::map<std::string, QMenu*> popups;
     SdlAudio audio;
-    std::chrono::steady_clock::duration overshoot{};  // how much the last pause slept too long
+    LoopWatch watch;
+    bool messagesWaiting = false;   // the watch saw something that the loop has not handled
+    Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
+
+    void runLoop() {
+        messagesWaiting = false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        watch.forget();
+    }
 };
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
@@ -128,8 +224,17 @@ void QtHost::openWindow(const WindowSpec& spec) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromStdString(item.caption));
+        QString caption = QString::fromStdString(item.caption);
         std::string name = item.name;
+        if (!item.shortcut.empty()) {
+            // Shown after a tab, in the menu's shortcut column. The shortcut is the window's
+            // own, so it still reaches the program while the popup is greyed.
+            QKeySequence keys(QString::fromStdString(item.shortcut), QKeySequence::PortableText);
+            caption += "\t" + keys.toString(QKeySequence::NativeText);
+            auto* shortcut = new QShortcut(keys, form);
+            QObject::connect(shortcut, &QShortcut::activated, [name] { WindowShortcutPressed(name); });
+        }
+        QAction* action = menu->addAction(caption);
         QObject::connect(action, &QAction::triggered, [name] { WindowMenuChosen(name); });
     }
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
@@ -154,11 +259,18 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     v->repaint(v->toWidget(QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2))));
 }
 
-void QtHost::handleMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// The loop runs only when the watch saw something during the pause before, or since.
+void QtHost::handleMessages() {
+    if (impl->watch.available() && !impl->messagesWaiting && !impl->watch.arrivedSinceWait()) return;
+    impl->runLoop();
+}
 
-void QtHost::waitForMessage() {
-    impl->audio.rest();
+void QtHost::waitForMessage(bool idle) {
+    if (idle) impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    impl->watch.forget();
+    impl->messagesWaiting = false;
+    impl->plannedEnd = -1;
 }
 
 void QtHost::setMenuEnabled(const std::string& popup, bool enabled) {
@@ -181,26 +293,32 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
                     impl->form);
     for (const auto& [button, result] : sets[buttons]) box.addButton(button);
     box.exec();
+    impl->watch.forget();
+    impl->plannedEnd = -1;
     B pressed = box.standardButton(box.clickedButton());
     for (const auto& [button, result] : sets[buttons])
         if (button == pressed) return result;
     return sets[buttons].back().second;  // closed without a button: the escape button
 }
 
-// The system wakes a sleeper a tenth of a millisecond or so late. The game's clock counts
-// 10-ms pauses, so each pause gives back what the one before it overslept.
+// The game's clock counts 10-ms pauses, so each pause ends at the planned end of the one
+// before plus its length, whatever the pass between them cost and however late the system
+// woke the program. After a longer stop the schedule starts again from now. The pause is
+// spent watching the loop's descriptors; what arrives is handled after it, never during it.
 void QtHost::sleepMs(int milliseconds) {
-    using namespace std::chrono;
-    auto start = steady_clock::now();
-    auto want = duration_cast<steady_clock::duration>(milliseconds * 1ms);
-    auto target = want - std::min(impl->overshoot, want / 10);
-    std::this_thread::sleep_until(start + target);
-    impl->overshoot = std::max(steady_clock::duration{}, steady_clock::now() - start - target);
+    Nanoseconds length = Nanoseconds(milliseconds) * 1000000, now = MonotonicNow();
+    if (impl->plannedEnd < 0 || now - impl->plannedEnd > length) impl->plannedEnd = now;
+    impl->plannedEnd += length;
+    if (impl->watch.available() && !impl->messagesWaiting) impl->messagesWaiting = impl->watch.waitUntil(impl->plannedEnd);
+    SleepUntil(impl->plannedEnd);
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
-void QtHost::playWave(const Wave& wave) { impl->audio.play(wave); }
+void QtHost::playWave(const Wave& wave) {
+    impl->audio.play(wave);
+    impl->plannedEnd = -1;
+}
 
 void QtHost::beep() { QApplication::beep(); }
 

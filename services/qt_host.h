@@ -13,7 +13,7 @@ public:
     void openWindow(const WindowSpec& spec) override;
     void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) override;
     void handleMessages() override;
-    void waitForMessage() override;
+    void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds) override;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "canvas.h"
 #include "program.h"
@@ -13,8 +14,11 @@ namespace {
 
 int mouseX, mouseY;
 bool buttonDown;
+bool pressLatched;  // a press since the last poll
 bool closeRequested;
 std::set<Key> keysPressed;
+bool minimized;
+std::string quitItem;
 std::map<std::string, bool> popupEnabled;
 std::map<std::string, std::string> popupOfItem;
 std::map<std::string, SelectionHandler> handlers;
@@ -30,13 +34,24 @@ void CreateMainForm(const WindowSpec& spec) {
     ResizeCanvas(spec.canvasWidth, spec.canvasHeight);
     for (const auto& popup : spec.popups) popupEnabled[popup.name] = true;
     for (const auto& item : spec.items) popupOfItem[item.name] = item.popup;
+    quitItem = spec.quitItem;
     TheHost().openWindow(spec);
     FlushCanvas();
 }
 
 bool MouseButtonDown() {
     HandleWindowMessages();
-    return buttonDown;
+    bool down = buttonDown || pressLatched;
+    pressLatched = false;
+    return down;
+}
+
+void WaitForButtonRelease() {
+    while (buttonDown) {
+        FlushCanvas();
+        TheHost().waitForMessage(false);
+        AfterMessages();
+    }
 }
 
 int MouseX() { return mouseX; }
@@ -51,7 +66,12 @@ void SetMenuItemEnabled(const std::string& name, bool enabled) {
 
 bool TakeKeyPress(Key key) { return keysPressed.erase(key) > 0; }
 
-void ForgetKeyPresses() { keysPressed.clear(); }
+bool TakeWindowMinimized() { return std::exchange(minimized, false); }
+
+void ForgetKeyPresses() {
+    keysPressed.clear();
+    minimized = false;
+}
 
 void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
 
@@ -75,7 +95,7 @@ void HandleWindowMessages() {
 
 void WaitForWindowMessage() {
     FlushCanvas();
-    TheHost().waitForMessage();
+    TheHost().waitForMessage(true);
     AfterMessages();
 }
 
@@ -84,9 +104,14 @@ void WindowMouseMoved(int x, int y) {
     mouseY = y;
 }
 
-void WindowButtonChanged(bool down) { buttonDown = down; }
+void WindowButtonChanged(bool down) {
+    buttonDown = down;
+    if (down) pressLatched = true;
+}
 
 void WindowKeyPressed(Key key) { keysPressed.insert(key); }
+
+void WindowMinimized() { minimized = true; }
 
 // A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
 void WindowMenuChosen(const std::string& itemName) {
@@ -96,13 +121,24 @@ void WindowMenuChosen(const std::string& itemName) {
     if (handler != handlers.end()) pending.push_back(handler->second);
 }
 
+void WindowShortcutPressed(const std::string& itemName) {
+    auto item = popupOfItem.find(itemName);
+    if (item == popupOfItem.end()) return;
+    if (popupEnabled[item->second])
+        WindowMenuChosen(itemName);
+    else if (itemName == quitItem)
+        WindowCloseRequested();
+}
+
 void WindowCloseRequested() { closeRequested = true; }
 
 void ResetWindow() {
     mouseX = mouseY = 0;
-    buttonDown = false;
+    buttonDown = pressLatched = false;
     closeRequested = false;
     keysPressed.clear();
+    minimized = false;
+    quitItem.clear();
     popupEnabled.clear();
     popupOfItem.clear();
     handlers.clear();

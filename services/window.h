@@ -10,7 +10,12 @@
 // Creates and shows the main window; its client area becomes the canvas.
 void CreateMainForm(const WindowSpec& spec);
 
-bool MouseButtonDown();  // the left button, as last seen; handles waiting messages first
+// Handles waiting messages first; then true while the left button is held down, and also
+// once for a press that came since the last poll and was already released: a click
+// quicker than a pass counts, and its release shows at the poll after.
+bool MouseButtonDown();
+// Blocks on window messages until the left button is up; no clock runs meanwhile.
+void WaitForButtonRelease();
 int MouseX();            // where the pointer last moved inside the client area, canvas pixels
 int MouseY();
 
@@ -19,6 +24,9 @@ void SetMenuItemEnabled(const std::string& name, bool enabled);
 
 // Whether `key` was pressed since it was last taken or forgotten; taking it forgets it.
 bool TakeKeyPress(Key key);
+// Whether the window was minimised since that was last taken or forgotten.
+bool TakeWindowMinimized();
+// Forgets the keys pressed and a minimisation.
 void ForgetKeyPresses();
 
 // Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
@@ -29,14 +37,18 @@ bool EventPending();
 void RunPendingEvent();
 // Handles every waiting window message; the program's loops call it on every pass.
 void HandleWindowMessages();
-// The idle program blocks here until a window message arrives.
+// The idle program and a paused game block here until a window message arrives.
 void WaitForWindowMessage();
 
 // Called by the host while it handles messages.
 void WindowMouseMoved(int x, int y);
 void WindowButtonChanged(bool down);
 void WindowKeyPressed(Key key);
+void WindowMinimized();
 void WindowMenuChosen(const std::string& itemName);
+// The shortcut of an item: queued like its selection while the item may be chosen; the quit
+// item's shortcut closes the window while it cannot be.
+void WindowShortcutPressed(const std::string& itemName);
 void WindowCloseRequested();
 
 void ResetWindow();

@@ -6,6 +6,8 @@
 #include "board/board.h"
 #include "board/picks.h"
 #include "hiscores/hitable.h"
+#include "presentation/pause.h"
+#include "presentation/regions.h"
 #include "presentation/status.h"
 #include "services/canvas.h"
 #include "services/window.h"
@@ -17,12 +19,6 @@ SoundDevice PickSound, OverSound;
 
 namespace {
 
-// A large message over the felt: the shadow at (x, y), the face 2 pixels up and left.
-void WriteMessage(const std::string& text, int x, int y, int shadowColor, int faceColor) {
-    DrawText(x, y, text, 3, 3, shadowColor);
-    DrawText(x - 2, y - 2, text, 3, 3, faceColor);
-}
-
 // Opens, plays to its end and closes a sound; a missing file is silently skipped.
 void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& alias) {
     SendSoundCommand(device, "OPEN " + file + " ALIAS " + alias);
@@ -32,9 +28,40 @@ void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& 
 
 enum class Pass { Nothing, Released, GameEnded };
 
-// The steps that both waits make on every pass: the clock step, the end of the time, and a
-// release of the left button, which ends the game on the Give Up button. Holding the button
-// stops the clock, since the release is waited for without clock steps.
+bool PauseWanted() {
+    bool key = TakeKeyPress(Key::Pause);
+    bool minimized = TakeWindowMinimized();
+    return key || minimized;
+}
+
+// The paused game blocks on window messages with the board hidden; the clock does not step.
+// P, Pause or a click on the felt resumes (the click picks nothing); the Give Up button still
+// gives up, over the board put back. true: the game was given up.
+bool PauseGame() {
+    ShowPauseScreen();
+    for (;;) {
+        WaitForWindowMessage();
+        if (TakeKeyPress(Key::Pause)) break;
+        TakeWindowMinimized();  // already paused
+        if (!MouseButtonDown()) continue;
+        WaitForButtonRelease();
+        int x = MouseX(), y = MouseY();
+        if (GiveUpButton.holdsInside(x, y)) {
+            HidePauseScreen();
+            GiveUpSequence();
+            EnableMenus();
+            return true;
+        }
+        if (Felt.holdsInside(x, y)) break;
+    }
+    HidePauseScreen();
+    return false;
+}
+
+// The steps that both waits make on every pass: the clock step, the end of the time, a
+// pause asked for, and a release of the left button, which ends the game on the Give Up
+// button. Holding the button stops the clock, since the release is waited for without clock
+// steps.
 Pass WaitPass(int& x, int& y) {
     ClockTick();
     if (GameOver == 1) {
@@ -42,12 +69,14 @@ Pass WaitPass(int& x, int& y) {
         EnableMenus();
         return Pass::GameEnded;
     }
-    if (!MouseButtonDown()) return Pass::Nothing;
-    while (MouseButtonDown()) {
+    if (!MouseButtonDown()) {
+        if (PauseWanted() && PauseGame()) return Pass::GameEnded;
+        return Pass::Nothing;
     }
+    WaitForButtonRelease();
     x = MouseX();
     y = MouseY();
-    if (20 < x && x < 95 && 506 < y && y < 530) {
+    if (GiveUpButton.holdsInside(x, y)) {
         GiveUpSequence();
         EnableMenus();
         return Pass::GameEnded;
@@ -82,9 +111,12 @@ bool WaitForSecondPick() {
 
 }  // namespace
 
-// Each wait returns false once the game is over.
+// Each wait returns false once the game is over. A pause asked for before the first board
+// is on the screen, or while the program was idle, is dropped.
 void RunGame() {
     StartRound();
+    HandleWindowMessages();
+    ForgetKeyPresses();
     while (WaitForFirstPick() && WaitForSecondPick()) {
     }
 }
@@ -129,3 +161,8 @@ void GiveUpSequence() {
 }
 
 void PlayPickSound() { PlayToEnd(PickSound, "OTO1.WAV", "WAVE1"); }
+
+void WriteMessage(const std::string& text, int x, int y, int shadowColor, int faceColor) {
+    DrawText(x, y, text, 3, 3, shadowColor);
+    DrawText(x - 2, y - 2, text, 3, 3, faceColor);
+}

@@ -1,8 +1,9 @@
-// The course of a game: rounds against the clock, the two waits for picks, and the
-// round-clear, game-over and give-up sequences.
+// The course of a game: rounds against the clock, the two waits for picks, the pause, and
+// the round-clear, game-over and give-up sequences.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "services/media.h"
 
@@ -24,3 +25,6 @@ void GameOverSequence();
 void GiveUpSequence();
 // Plays "OTO1.WAV" to its end; called after a tile has been picked and marked.
 void PlayPickSound();
+// A large message over the felt at scale 3 × 3: the shadow at (x, y), the face 2 pixels up
+// and left, no background.
+void WriteMessage(const std::string& text, int x, int y, int shadowColor, int faceColor);

@@ -30,16 +30,17 @@ WindowSpec MainFormSpec() {
     spec.canvasHeight = 544;
     spec.popups = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}};
     spec.items = {
-        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ"},
+        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ", "Ctrl+N"},
         {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
         {"PLAY0", "SEPA0", ""},
         {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"PLAY0", "SEPA1", ""},
-        {"PLAY0", "CLOSE0", "Zelmoraの終了"},
+        {"PLAY0", "CLOSE0", "Zelmoraの終了", "Ctrl+Q"},
         {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"},
         {"HI0", "SP101", ""},
         {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
     };
+    spec.quitItem = "CLOSE0";  // during a game its shortcut closes the window
     return spec;
 }
 

@@ -70,6 +70,16 @@ await_exit() {
     echo "$status"
 }
 
+# Reads the board off the screen into BOARD[column,row] and the canvas origin OX, OY.
+declare -A BOARD
+read_screen() {
+    import -window root "$PLAY/screen.png"
+    local out
+    out=$("$READ_BOARD" "$PLAY/screen.png" "$PLAY/MAJ8B.BMP") || fail "no board on the screen"
+    read -r OX OY <<<"$(head -n 1 <<<"$out")"
+    while read -r c r k; do BOARD[$c,$r]=$k; done < <(tail -n +2 <<<"$out")
+}
+
 # Screen pixel at (x, y) of the root window as "r,g,b".
 screen_pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'

@@ -3,16 +3,6 @@
 # and the menus work again.
 . "$(dirname "$0")/common.bash"
 
-# Reads the board off the screen into BOARD[column,row] and the canvas origin OX, OY.
-declare -A BOARD
-read_screen() {
-    import -window root "$PLAY/screen.png"
-    local out
-    out=$("$READ_BOARD" "$PLAY/screen.png" "$PLAY/MAJ8B.BMP") || fail "no board on the screen"
-    read -r OX OY <<<"$(head -n 1 <<<"$out")"
-    while read -r c r k; do BOARD[$c,$r]=$k; done < <(tail -n +2 <<<"$out")
-}
-
 # A press held for 60 ms at canvas point ($1, $2), then time for the pick sound.
 click_canvas() {
     xdotool mousemove $((OX + $1)) $((OY + $2)) mousedown 1

@@ -1,0 +1,41 @@
+# Input in the real window: Ctrl+N starts a game, a quick `xdotool click` picks a tile, P
+# hides the board and P brings back exactly the screen there was, and Ctrl+Q during a game
+# ends the program like closing the window.
+. "$(dirname "$0")/common.bash"
+
+# A checksum of the pixels of the felt, or of the time field.
+felt_sum() { import -window root -crop "647x479+$((OX + 9))+$((OY + 9))" -depth 8 rgb:- | md5sum; }
+time_sum() { import -window root -crop "56x19+$((OX + 370))+$((OY + 509))" -depth 8 rgb:- | md5sum; }
+press() {
+    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+    xdotool key "$1"
+    sleep 0.5
+}
+
+start_game
+press ctrl+n
+read_screen
+[ "${BOARD[0,9]}" -ge 1 ] && [ "${BOARD[0,9]}" -le 34 ] || fail "Ctrl+N dealt no open tile at the bottom left"
+
+# Press and release with nothing between them, quicker than a pass of the game.
+xdotool mousemove $((OX + 10 + 18)) $((OY + 10 + 47 * 9 + 22)) click 1
+sleep 0.5
+read_screen
+[ "${BOARD[0,9]}" = 0 ] || fail "a quick click did not pick the tile"
+before=$(felt_sum)
+
+press p
+read_screen
+for key in "${!BOARD[@]}"; do [ "${BOARD[$key]}" = 0 ] || fail "cell $key shows a tile while paused"; done
+[ "$(screen_pixel $((OX + 28)) $((OY + 450)))" = "0,130,0" ] || fail "the paused screen is not the felt"
+# Longer than a clock unit, and the time shown stands still.
+time=$(time_sum)
+sleep 2
+[ "$(time_sum)" = "$time" ] || fail "the clock ran while paused"
+press p
+[ "$(felt_sum)" = "$before" ] || fail "the board after the pause differs from the board before it"
+
+press ctrl+q
+status=$(await_exit)
+[ "$status" = 0 ] || fail "Ctrl+Q during a game ended with status $status"
+echo "PASS"
