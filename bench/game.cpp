@@ -1,6 +1,7 @@
 // A normal game in the real window: what one wait pass costs beyond its 10-ms pause, how long
 // 101 passes (one clock unit) really last, the CPU of the waiting game beside a bare loop of
-// 10-ms sleeps, and the delay from a mouse release to the pick's mark on the screen.
+// 10-ms sleeps in the same run (five times), and the delay from a mouse release to the
+// pick's mark on the screen.
 // Run it in a folder that holds the game's data files, with DISPLAY set.
 #include <algorithm>
 #include <atomic>
@@ -27,9 +28,9 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kSettlePasses = 100;    // the deal and the first paints are behind by then
-constexpr int kMeasuredPasses = 500;  // five seconds of waiting
+constexpr int kSegments = 5;          // of waiting, each beside a bare loop
+constexpr int kSegmentPasses = 300;   // three seconds
 constexpr int kClicks = 20;
-constexpr auto kBareLoop = 5s;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -97,18 +98,43 @@ private:
     }
 };
 
-// Starts a normal game as soon as the program is idle, records every clock pause while the
-// game waits untouched, then clicks, then closes the window.
+// The floor for anything that wakes every 10 ms: a loop that only sleeps.
+struct Share {
+    double cpuSeconds = 0, wallSeconds = 0;
+    int passes = 0;
+    double percent() const { return 100 * cpuSeconds / wallSeconds; }
+    double cpuPerPassUs() const { return cpuSeconds / passes * 1e6; }
+};
+
+Share BareLoop(int passes) {
+    Share bare{ProcessCpuSeconds(), 0, passes};
+    auto start = Clock::now();
+    for (int i = 0; i < passes; ++i) std::this_thread::sleep_for(10ms);
+    bare.cpuSeconds = ProcessCpuSeconds() - bare.cpuSeconds;
+    bare.wallSeconds = Seconds(Clock::now() - start);
+    return bare;
+}
+
+// Starts a normal game as soon as the program is idle and records its clock pauses while it
+// waits untouched, in segments, each followed by a bare loop of as many passes in the same
+// thread (the game stands meanwhile, like after any longer stop); then clicks, then closes
+// the window.
 class GameHost : public QtHost {
 public:
-    std::vector<Clock::time_point> sleepStart, sleepEnd;
-    double cpuSeconds = 0, wallSeconds = 0;
+    struct Segment {
+        std::vector<Clock::time_point> sleepStart, sleepEnd;
+        Share game, bare;
+    };
+    std::vector<Segment> segments;
     std::vector<double> markDelays;  // seconds
 
     GameHost() {
         // No allocation inside the measured passes.
-        sleepStart.reserve(kMeasuredPasses);
-        sleepEnd.reserve(kMeasuredPasses);
+        segments.resize(kSegments);
+        for (Segment& s : segments) {
+            s.sleepStart.reserve(kSegmentPasses);
+            s.sleepEnd.reserve(kSegmentPasses);
+        }
     }
 
     void waitForMessage(bool idle) override {
@@ -124,27 +150,27 @@ public:
     void sleepMs(int milliseconds) override {
         if (milliseconds != 10) return QtHost::sleepMs(milliseconds);
         ++passes;
-        if (passes == kSettlePasses) {
-            cpuAtStart = ProcessCpuSeconds();
-            wallAtStart = Clock::now();
+        int k = passes - kSettlePasses;
+        if (k < 0 || k >= kSegments * kSegmentPasses) {
+            QtHost::sleepMs(milliseconds);
+            if (k == kSegments * kSegmentPasses) startClicking();
+            if (clicker.done) WindowCloseRequested();
+            return;
         }
-        bool measured = passes >= kSettlePasses && passes < kSettlePasses + kMeasuredPasses;
-        if (measured) sleepStart.push_back(Clock::now());
+        Segment& segment = segments[std::size_t(k / kSegmentPasses)];
+        if (k % kSegmentPasses == 0) {
+            segment.game.cpuSeconds = ProcessCpuSeconds();
+            segmentStart = Clock::now();
+        }
+        segment.sleepStart.push_back(Clock::now());
         QtHost::sleepMs(milliseconds);
-        if (measured) sleepEnd.push_back(Clock::now());
-        if (passes == kSettlePasses + kMeasuredPasses) {
-            cpuSeconds = ProcessCpuSeconds() - cpuAtStart;
-            wallSeconds = Seconds(Clock::now() - wallAtStart);
-            std::vector<ScreenPoint> targets;
-            for (int i = 0; i < kClicks; ++i)
-            {
-                ScreenPoint p;
-                canvasToScreen(CellX(i % kColumns) + 18, CellY(kRows - 1) + 22, p.x, p.y);
-                targets.push_back(p);
-            }
-            clicker.start(targets);
+        segment.sleepEnd.push_back(Clock::now());
+        if (k % kSegmentPasses == kSegmentPasses - 1) {
+            segment.game.cpuSeconds = ProcessCpuSeconds() - segment.game.cpuSeconds;
+            segment.game.wallSeconds = Seconds(Clock::now() - segmentStart);
+            segment.game.passes = kSegmentPasses;
+            segment.bare = BareLoop(kSegmentPasses);
         }
-        if (clicker.done) WindowCloseRequested();
     }
 
     // The pick's mark is flushed to the screen just before its sound plays.
@@ -160,18 +186,19 @@ public:
 private:
     bool gameStarted = false;
     int passes = 0;
-    double cpuAtStart = 0;
-    Clock::time_point wallAtStart;
+    Clock::time_point segmentStart;
     Clicker clicker;
-};
 
-// The floor for anything that wakes every 10 ms: a loop that does nothing else.
-double BareLoopCpuShare() {
-    double cpu = ProcessCpuSeconds();
-    auto start = Clock::now();
-    while (Clock::now() - start < kBareLoop) std::this_thread::sleep_for(10ms);
-    return (ProcessCpuSeconds() - cpu) / Seconds(Clock::now() - start);
-}
+    void startClicking() {
+        std::vector<ScreenPoint> targets;
+        for (int i = 0; i < kClicks; ++i) {
+            ScreenPoint p;
+            canvasToScreen(CellX(i % kColumns) + 18, CellY(kRows - 1) + 22, p.x, p.y);
+            targets.push_back(p);
+        }
+        clicker.start(targets);
+    }
+};
 
 }  // namespace
 
@@ -179,26 +206,34 @@ int main(int argc, char** argv) {
     QtApplication app(argc, argv);
     GameHost host;
     int status = RunProgram(host);
-    if (status != 0 || host.sleepEnd.size() < kMeasuredPasses) {
-        std::fprintf(stderr, "bench_game: the game did not wait for input (status %d, %zu passes)\n", status,
-                     host.sleepEnd.size());
+    if (status != 0 || host.segments.back().bare.passes == 0) {
+        std::fprintf(stderr, "bench_game: the game did not wait for input (status %d)\n", status);
         return 1;
     }
-    std::vector<double> pauses, costs, units;
-    for (std::size_t i = 0; i < host.sleepStart.size(); ++i) {
-        pauses.push_back(Seconds(host.sleepEnd[i] - host.sleepStart[i]));
-        if (i + 1 < host.sleepStart.size()) costs.push_back(Seconds(host.sleepStart[i + 1] - host.sleepEnd[i]));
+    std::vector<double> pauses, costs, units, ratios, extras, gameShares, bareShares;
+    for (const auto& s : host.segments) {
+        for (std::size_t i = 0; i < s.sleepStart.size(); ++i) {
+            pauses.push_back(Seconds(s.sleepEnd[i] - s.sleepStart[i]));
+            if (i + 1 < s.sleepStart.size()) costs.push_back(Seconds(s.sleepStart[i + 1] - s.sleepEnd[i]));
+            if (i + 101 < s.sleepStart.size()) units.push_back(Seconds(s.sleepStart[i + 101] - s.sleepStart[i]));
+        }
+        ratios.push_back(s.game.percent() / s.bare.percent());
+        extras.push_back(s.game.cpuPerPassUs() - s.bare.cpuPerPassUs());
+        gameShares.push_back(s.game.percent());
+        bareShares.push_back(s.bare.percent());
     }
-    for (std::size_t i = 0; i + 101 < host.sleepStart.size(); ++i)
-        units.push_back(Seconds(host.sleepStart[i + 101] - host.sleepStart[i]));
-    double bare = BareLoopCpuShare();
     std::printf("pause_median_us %.1f\n", Median(pauses) * 1e6);
     std::printf("pass_cost_median_us %.1f\n", Median(costs) * 1e6);
     std::printf("pass_cost_max_us %.1f\n", Max(costs) * 1e6);
-    std::printf("unit_median_s %.4f\n", Median(units));
-    std::printf("unit_max_s %.4f\n", Max(units));
-    std::printf("game_cpu_percent %.3f\n", 100 * host.cpuSeconds / host.wallSeconds);
-    std::printf("bare_cpu_percent %.3f\n", 100 * bare);
+    std::printf("unit_median_s %.5f\n", Median(units));
+    std::printf("unit_max_s %.5f\n", Max(units));
+    std::printf("game_cpu_percent %.3f\n", Median(gameShares));
+    std::printf("bare_cpu_percent %.3f\n", Median(bareShares));
+    std::printf("ratio_median %.3f\n", Median(ratios));
+    std::printf("ratios");
+    for (double r : ratios) std::printf(" %.2f", r);
+    std::printf("\n");
+    std::printf("extra_cpu_per_pass_us %.1f\n", Median(extras));
     std::printf("marks %zu of %d\n", host.markDelays.size(), kClicks);
     if (!host.markDelays.empty()) {
         std::printf("mark_delay_median_ms %.2f\n", Median(host.markDelays) * 1e3);

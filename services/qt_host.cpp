@@ -26,7 +26,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "sdl_audio.h"
@@ -123,7 +125,9 @@ Nanoseconds MonotonicNow() {
 
 timespec ToTimespec(Nanoseconds ns) { return {time_t(ns / 1000000000), long(ns % 1000000000)}; }
 
+// Every system call counts at 100 passes a second: none when the instant has passed.
 void SleepUntil(Nanoseconds instant) {
+    if (MonotonicNow() >= instant) return;
     timespec t = ToTimespec(instant);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
@@ -146,44 +150,46 @@ public:
     }
 
     // Waits until `deadline` at most, returning early when something is there. true: there
-    // is something for the loop (also when the context cannot be asked).
+    // is something for the loop (also when the context cannot be asked). What the context
+    // lists holds until Qt's code runs again; anything from another thread wakes a
+    // descriptor.
     bool waitUntil(Nanoseconds deadline) {
+        if (listed < 0 && !list()) return true;
+        Nanoseconds until = std::min(deadline, timerDue);
+        timespec wait = ToTimespec(std::max<Nanoseconds>(0, until - MonotonicNow()));
+        // Ready, or interrupted: the loop looks. A timer that came first is due now.
+        return ppoll(reinterpret_cast<pollfd*>(fds.data()), nfds_t(listed), &wait, nullptr) != 0 || until < deadline;
+    }
+
+    // Whether something is there now; never waits.
+    bool look() { return waitUntil(MonotonicNow()); }
+
+    // Qt's code has run: it may have added descriptors or timers.
+    void forget() { listed = -1; }
+
+private:
+    bool checked = false, usable = false;
+    std::vector<GPollFD> fds = std::vector<GPollFD>(16);
+    int listed = -1;                // descriptors listed in fds; -1: to be asked again
+    Nanoseconds timerDue = 0;
+
+    // false: the context has something ready already, or cannot be asked.
+    bool list() {
         GMainContext* context = g_main_context_default();
-        queried = -1;
-        if (!g_main_context_acquire(context)) return true;
+        if (!g_main_context_acquire(context)) return false;
         gint priority = 0;
         bool ready = g_main_context_prepare(context, &priority);
-        gint timeout = -1;
+        gint timeout = -1;  // milliseconds to the next timer; -1 none
         int n;
         while ((n = g_main_context_query(context, priority, &timeout, fds.data(), gint(fds.size()))) >
                gint(fds.size()))
             fds.resize(std::size_t(n));
         g_main_context_release(context);
-        queried = n;
-        timerDue = timeout < 0 ? INT64_MAX : MonotonicNow() + Nanoseconds(timeout) * 1000000;
-        return ready || poll(std::min(deadline, timerDue) - MonotonicNow()) || MonotonicNow() >= timerDue;
-    }
-
-    // Whether something came since the last wait; never waits. The descriptors of that wait
-    // still hold as long as the loop has not run.
-    bool arrivedSinceWait() {
-        if (queried < 0) return waitUntil(MonotonicNow());
-        return poll(0) || MonotonicNow() >= timerDue;
-    }
-
-    // The loop has run: its descriptors and timers may have changed.
-    void forget() { queried = -1; }
-
-private:
-    bool checked = false, usable = false;
-    std::vector<GPollFD> fds = std::vector<GPollFD>(16);
-    int queried = -1;
-    Nanoseconds timerDue = INT64_MAX;
-
-    bool poll(Nanoseconds timeout) {
-        timespec wait = ToTimespec(std::max<Nanoseconds>(0, timeout));
-        int r = ppoll(reinterpret_cast<pollfd*>(fds.data()), nfds_t(queried), &wait, nullptr);
-        return r != 0;  // ready, or interrupted: let the loop look
+        if (ready || timeout == 0) return false;
+        listed = n;
+        timerDue = timeout < 0 ? std::numeric_limits<Nanoseconds>::max()
+                               : MonotonicNow() + Nanoseconds(timeout) * 1000000;
+        return true;
     }
 };
 
@@ -196,12 +202,18 @@ struct QtHost::Impl {
     SdlAudio audio;
     LoopWatch watch;
     bool messagesWaiting = false;   // the watch saw something that the loop has not handled
+    bool watchedPause = false;      // the last pause was watched to its end, and nothing ran since
     Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
 
     void runLoop() {
         messagesWaiting = false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        qtRan();
+    }
+    // Qt's code ran: what the watch saw or listed may be out of date.
+    void qtRan() {
         watch.forget();
+        watchedPause = false;
     }
 };
 
@@ -257,18 +269,23 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     CopyCanvasArea(pixels, width, r, reinterpret_cast<std::uint32_t*>(v->image.bits()));
     // repaint, not update: the change must be on the screen before the program blocks.
     v->repaint(v->toWidget(QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2))));
+    impl->qtRan();
 }
 
-// The loop runs only when the watch saw something during the pause before, or since.
+// The loop runs only when the watch saw something during the pause just made, or now when
+// no pause came before.
 void QtHost::handleMessages() {
-    if (impl->watch.available() && !impl->messagesWaiting && !impl->watch.arrivedSinceWait()) return;
+    if (impl->watch.available() && !impl->messagesWaiting) {
+        bool watched = std::exchange(impl->watchedPause, false);
+        if (watched || !impl->watch.look()) return;
+    }
     impl->runLoop();
 }
 
 void QtHost::waitForMessage(bool idle) {
     if (idle) impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    impl->watch.forget();
+    impl->qtRan();
     impl->messagesWaiting = false;
     impl->plannedEnd = -1;
 }
@@ -276,6 +293,7 @@ void QtHost::waitForMessage(bool idle) {
 void QtHost::setMenuEnabled(const std::string& popup, bool enabled) {
     impl->popups.at(popup)->menuAction()->setEnabled(enabled);
     impl->form->menuBar()->update();
+    impl->qtRan();
 }
 
 int QtHost::messageBox(const std::string& title, const std::string& text, int buttons, int icon) {
@@ -293,7 +311,7 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
                     impl->form);
     for (const auto& [button, result] : sets[buttons]) box.addButton(button);
     box.exec();
-    impl->watch.forget();
+    impl->qtRan();
     impl->plannedEnd = -1;
     B pressed = box.standardButton(box.clickedButton());
     for (const auto& [button, result] : sets[buttons])
@@ -309,7 +327,10 @@ void QtHost::sleepMs(int milliseconds) {
     Nanoseconds length = Nanoseconds(milliseconds) * 1000000, now = MonotonicNow();
     if (impl->plannedEnd < 0 || now - impl->plannedEnd > length) impl->plannedEnd = now;
     impl->plannedEnd += length;
-    if (impl->watch.available() && !impl->messagesWaiting) impl->messagesWaiting = impl->watch.waitUntil(impl->plannedEnd);
+    if (impl->watch.available() && !impl->messagesWaiting) {
+        impl->messagesWaiting = impl->watch.waitUntil(impl->plannedEnd);
+        impl->watchedPause = true;
+    }
     SleepUntil(impl->plannedEnd);
 }
 
