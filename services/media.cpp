@@ -14,6 +14,7 @@
 #include "host.h"
 #include "image_file.h"
 #include "program.h"
+#include "translate.h"
 #include "wave.h"
 
 std::uint32_t RandomState = 204;
@@ -128,7 +129,9 @@ void DrawPicture(Picture* dest, const Picture& picture, int x, int y) {
 int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon) {
     if (buttons < 0 || buttons > 5 || icon < 0 || icon > 4) RaiseError(5);
     FlushCanvas();
-    return TheHost().messageBox(title, text, buttons, icon);
+    // A text that the caller composed from a translated template is not in the catalogue
+    // and shows as it is.
+    return TheHost().messageBox(Translate(title), Translate(text), buttons, icon);
 }
 
 void SendSoundCommand(SoundDevice& device, const std::string& command) {

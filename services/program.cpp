@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "media.h"
 #include "recordfile.h"
+#include "translate.h"
 #include "window.h"
 
 #include <utility>
@@ -25,4 +26,5 @@ void ResetServices() {
     ResetMedia();
     ResetWindow();
     ResetRecordFiles();
+    ResetTranslation();
 }

@@ -7,12 +7,14 @@
 #include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include <map>
 
 #include "sdl_audio.h"
+#include "translate.h"
 #include "window.h"
 
 namespace {
@@ -118,9 +121,7 @@ void QtHost::openWindow(const WindowSpec& spec) {
     impl->form = form;
     form->setWindowTitle(QString::fromStdString(spec.title));
     for (const auto& p : spec.popups) {
-        QString caption = QString::fromStdString(p.caption);
-        if (p.accessKey) caption += QString("(&%1)").arg(QChar(p.accessKey));
-        impl->popups[p.name] = form->menuBar()->addMenu(caption);
+        impl->popups[p.name] = form->menuBar()->addMenu(QString::fromStdString(p.caption));
     }
     for (const auto& item : spec.items) {
         QMenu* menu = impl->popups.at(item.popup);
@@ -216,7 +217,13 @@ void QtHost::canvasToScreen(int x, int y, int& screenX, int& screenY) const {
 
 struct QtApplication::Impl {
     QApplication app;
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
+    Impl(int& argc, char** argv) : app(argc, argv) {
+        std::string language = ChosenLanguage();
+        if (!language.empty() &&
+            qtLabels.load(QString::fromStdString("qtbase_" + language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtLabels);
+    }
 };
 
 QtApplication::QtApplication(int& argc, char** argv) {

@@ -8,6 +8,7 @@
 
 #include "canvas.h"
 #include "program.h"
+#include "translate.h"
 
 namespace {
 
@@ -24,13 +25,25 @@ void AfterMessages() {
     if (closeRequested) EndProgram(0);
 }
 
+// The captions in the player's language. A popup's access key is marked with "&" before the
+// look-up, so that a translation can put it on a letter of its own word ("&Game").
+WindowSpec Translated(WindowSpec spec) {
+    for (auto& popup : spec.popups) {
+        if (popup.accessKey) popup.caption += std::string("(&") + popup.accessKey + ")";
+        popup.caption = Translate(popup.caption);
+    }
+    for (auto& item : spec.items)
+        if (!item.caption.empty()) item.caption = Translate(item.caption);
+    return spec;
+}
+
 }  // namespace
 
 void CreateMainForm(const WindowSpec& spec) {
     ResizeCanvas(spec.canvasWidth, spec.canvasHeight);
     for (const auto& popup : spec.popups) popupEnabled[popup.name] = true;
     for (const auto& item : spec.items) popupOfItem[item.name] = item.popup;
-    TheHost().openWindow(spec);
+    TheHost().openWindow(Translated(spec));
     FlushCanvas();
 }
 
