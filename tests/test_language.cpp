@@ -165,14 +165,15 @@ TEST_F(WholeRunTest, EveryTextOfTheWindowHasAnEnglishTranslation) {
         }
 }
 
-// F1 during a game is not acted on, neither then nor once the game is over; F1 while idle
-// shows the box at once.
+// F1 during a game is not acted on, neither then nor when the idle program next wakes (for
+// a click on the canvas); F1 while idle shows the box at once.
 TEST_F(LanguageTest, HowToPlayOnlyWhileIdle) {
     host.choose("PLAY2");
     host.pressKey(Key::Help, 500);
     host.click(50, 518, 500);  // Give Up
+    host.click(300, 300, 5000);
     host.pressKey(Key::Help, 5000);
-    std::int64_t idlePress = 10'000 + 500'000 + 500'000 + 50'000 + 5'000'000;
+    std::int64_t idlePress = 10'000 + 500'000 + 500'000 + 50'000 + 5'000'000 + 50'000 + 5'000'000;
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(host.menuLog.size(), 4u);  // one game, greyed and enabled again
     ASSERT_EQ(host.boxes.size(), 1u);

@@ -3,6 +3,11 @@
 set -u
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
 unset QT_QPA_PLATFORM  # a real window, whatever the other tests run on
+# The program shows its original texts whatever the developer's locale, unless a test sets
+# GAME_LOCALE. The C locale with UTF-8 text: under plain C, Qt writes the old title property
+# of a Japanese title in Latin-1, where xdotool's search by name cannot find it.
+GAME_LOCALE=C.UTF-8
+in_game_locale() { LANGUAGE=$GAME_LOCALE LC_ALL=$GAME_LOCALE LC_MESSAGES=$GAME_LOCALE LANG=$GAME_LOCALE "$@"; }
 ZELMORA=$1
 ASSETS=$2
 PLAY=$(mktemp -d)
@@ -14,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Starts the program in the play directory and waits for its main window.
 start_game() {
-    (cd "$PLAY" && exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
+    (cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
     GAME_PID=$!
     WINDOW=$(await_window "^Zelmora for Windows$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
