@@ -1,6 +1,6 @@
 # The real window under a Japanese, an English and the plain C locale: the About box and the
-# how-to-play box on F1 with their titles as X reports them, and the error box, whose title
-# stays "error" in English too.
+# how-to-play box on F1 with their titles as X reports them; the English catalogue found
+# beside an installed program; and the error box, whose title stays "error" in English too.
 . "$(dirname "$0")/common.bash"
 
 # Waits up to 10 s for a window of the program titled $1, by the title that X reports
@@ -18,26 +18,34 @@ await_title() {
     return 1
 }
 
-for case in "ja_JP.UTF-8|ﾊﾞｰｼﾞｮﾝ情報|遊び方" "en_US.UTF-8|About Zelmora|How to Play" "C|ﾊﾞｰｼﾞｮﾝ情報|遊び方"; do
-    IFS='|' read -r GAME_LOCALE about howto <<<"$case"
+# Installed, the program lies in libexec/zelmora and its catalogue in share/zelmora.
+INSTALLED="$PLAY/prefix/libexec/zelmora/zelmora"
+mkdir -p "$(dirname "$INSTALLED")" "$PLAY/prefix/share/zelmora/translations"
+cp "$ZELMORA" "$INSTALLED"
+cp "$(dirname "$ZELMORA")/translations/zelmora_en.qm" "$PLAY/prefix/share/zelmora/translations/"
+
+BUILT=$ZELMORA
+for case in "ja_JP.UTF-8|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UTF-8|About Zelmora|How to Play|$BUILT" \
+            "C|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UTF-8|About Zelmora|How to Play|$INSTALLED"; do
+    IFS='|' read -r GAME_LOCALE about howto ZELMORA <<<"$case"
     start_game
     choose_game_item 2   # the About item
-    seen=$(await_title "$about") || fail "no About box titled \"$about\" under $GAME_LOCALE, only: $seen"
+    seen=$(await_title "$about") || fail "$ZELMORA under $GAME_LOCALE: no About box titled \"$about\", only: $seen"
     xdotool key Return
     sleep 0.3
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
     xdotool key F1
-    seen=$(await_title "$howto") || fail "no how-to-play box titled \"$howto\" under $GAME_LOCALE, only: $seen"
+    seen=$(await_title "$howto") || fail "$ZELMORA under $GAME_LOCALE: no box titled \"$howto\", only: $seen"
     xdotool key Return
     sleep 0.3
     choose_game_item -1  # the quit item
     status=$(await_exit)
-    [ "$status" = 0 ] || fail "quit under $GAME_LOCALE ended with status $status"
+    [ "$status" = 0 ] || fail "$ZELMORA under $GAME_LOCALE: quit ended with status $status"
 done
 
 rm "$PLAY/MAJ8B.BMP"
 GAME_LOCALE=en_US.UTF-8
-(cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
+(cd "$PLAY" && in_game_locale exec "$BUILT" >"$PLAY/stdout.log" 2>&1) &
 GAME_PID=$!
 seen=$(await_title "error") || fail "no error box under $GAME_LOCALE, only: $seen"
 xdotool key Return
