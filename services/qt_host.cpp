@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
 #include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
@@ -117,6 +119,10 @@ void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
     impl->form = form;
     form->setWindowTitle(QString::fromStdString(spec.title));
+    // The game's own icon, in every size built into the program.
+    QIcon icon;
+    for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
+    form->setWindowIcon(icon);
     for (const auto& p : spec.popups) {
         QString caption = QString::fromStdString(p.caption);
         if (p.accessKey) caption += QString("(&%1)").arg(QChar(p.accessKey));
