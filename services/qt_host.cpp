@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QIcon>
-#include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>

@@ -203,8 +203,9 @@ QImage MakeEdge() {
     return edge;
 }
 
-// The bevelled ivory face (rows 0..46 of a picture), on whatever lies below it: outline, a light rim on the top and left,
-// a shaded rim on the right and bottom, and the face itself with a faint vertical gradient.
+// The bevelled ivory face (rows 0..46 of a picture), on whatever lies below it: outline, a
+// light rim on the top and left, a shaded rim on the right and bottom, and the face itself
+// with a faint vertical gradient.
 void PaintBlankFace(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
@@ -547,7 +548,6 @@ void PaintBambooTile(QPainter& p, int number) {
 void PaintBack(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
-    p.fillRect(QRect(0, 0, kTileWidth, kFaceHeight), kFelt);
     p.fillPath(TopRounded(QRectF(0, 0, kTileWidth, kFaceHeight), 3.5), kBackOutline);
     p.fillPath(TopRounded(QRectF(1, 1, kTileWidth - 2, kFaceHeight - 1), 2.5), QColor(96, 140, 214));
     p.fillPath(TopRounded(QRectF(2, 2, kTileWidth - 3, kFaceHeight - 3), 1.6), QColor(26, 58, 128));
@@ -624,7 +624,7 @@ QImage MakeIcon(const Fonts& fonts, int size) {
     p.translate((size - kTileWidth * scale) / 2, (size - kTileHeight * scale) / 2);
     p.scale(scale, scale);
     PaintBlankFace(p);
-    // Below 48 pixels a stroke of the glyph would be thinner than a pixel.
+    // Below 48 pixels the glyph's strokes would come out thinner than a pixel.
     PaintHonourTile(p, fonts, 7, std::max(0.0, 1.9 / scale - 2.5));
     p.translate(0, kFaceHeight);
     PaintEdge(p);
@@ -789,10 +789,12 @@ int main(int argc, char** argv) {
         WriteWav16(MakeClick(), kRate, dir + "OTO1.WAV");
         WriteWav16(MakeGameOver(), kRate, dir + "OVER.WAV");
         WriteFile(dir + "qelvant_sc.dat", std::vector<std::uint8_t>(5 * 24, ' '));
-        if (!QDir().mkpath(QString::fromStdString(dir + "icons"))) throw std::runtime_error("cannot make " + dir + "icons");
+        if (!QDir().mkpath(QString::fromStdString(dir + "icons")))
+            throw std::runtime_error("cannot make " + dir + "icons");
         for (int size : kIconSizes) {
             const std::string path = dir + "icons/" + std::to_string(size) + ".png";
-            if (!MakeIcon(fonts, size).save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
+            if (!MakeIcon(fonts, size).save(QString::fromStdString(path), "PNG"))
+                throw std::runtime_error("cannot write " + path);
         }
         std::printf("assets written to %s\n", dir.c_str());
     } catch (const std::exception& e) {
