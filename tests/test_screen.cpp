@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/regions.h"
 #include "services/canvas.h"
 #include "services/media.h"
 #include "tests/program_fixture.h"
@@ -93,10 +94,7 @@ TEST_F(ScreenTest, LabelsAndCaptionSitOverTheirShadows) {
 }
 
 TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
-    struct Field {
-        int x1, y1, x2, y2;
-    };
-    for (Field f : {Field{225, 509, 280, 527}, Field{370, 509, 425, 527}, Field{535, 509, 651, 527}}) {
+    for (ScreenBox f : {RoundField, TimeField, PointsField}) {
         SCOPED_TRACE(f.x1);
         for (auto [x, y] : {std::pair{f.x1, f.y1}, {f.x2, f.y1}, {f.x1, f.y2}, {f.x2, f.y2}})
             EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
@@ -108,8 +106,8 @@ TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
     }
     // The time and round fields stay empty; the points field shows the points, 0.
     int yellow = 0;
-    for (int y = 509; y <= 527; ++y)
-        for (int x = 225; x <= 651; ++x)
+    for (int y = RoundField.y1; y <= PointsField.y2; ++y)
+        for (int x = RoundField.x1; x <= PointsField.x2; ++x)
             if (Pixel(x, y) == 0xFFFF00) {
                 ++yellow;
                 EXPECT_TRUE(x >= 538 && x <= 553 && y >= 510 && y <= 525) << x << "," << y;
@@ -118,11 +116,12 @@ TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
 }
 
 TEST_F(ScreenTest, GiveUpButtonIsGreyAndLitOnTopAndLeft) {
-    for (auto [x, y] : {std::pair{20, 506}, {95, 506}, {20, 530}, {57, 506}, {20, 518}})
+    const auto [x1, y1, x2, y2] = GiveUpButton;
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x1, y2}, {57, y1}, {x1, 518}})
         EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
-    for (auto [x, y] : {std::pair{21, 507}, {95, 507}, {95, 530}, {21, 530}, {94, 529}})
+    for (auto [x, y] : {std::pair{x1 + 1, y1 + 1}, {x2, y1 + 1}, {x2, y2}, {x1 + 1, y2}, {x2 - 1, y2 - 1}})
         EXPECT_EQ(Pixel(x, y), 0x808080u) << x << "," << y;
-    for (auto [x, y] : {std::pair{19, 506}, {96, 506}, {20, 505}, {20, 531}})
+    for (auto [x, y] : {std::pair{x1 - 1, y1}, {x2 + 1, y1}, {x1, y1 - 1}, {x1, y2 + 1}})
         EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
 }
 
