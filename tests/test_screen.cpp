@@ -1,4 +1,5 @@
 // The palette and the static game screen as the real start-up leaves them.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,31 @@ TEST_F(ScreenTest, GiveUpButtonIsGreyAndLitOnTopAndLeft) {
         EXPECT_EQ(Pixel(x, y), 0x808080u) << x << "," << y;
     for (auto [x, y] : {std::pair{x1 - 1, y1}, {x2 + 1, y1}, {x1, y1 - 1}, {x1, y2 + 1}})
         EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+}
+
+// The menu bar exactly as the window service receives it: the katakana captions, the
+// trailing blank of the easy-mode item, the access key G, the separators in their places.
+TEST_F(ScreenTest, MenuBarHasItsCaptionsExactly) {
+    const WindowSpec::Popup popups[] = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}};
+    const MenuItemSpec items[] = {
+        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ"},        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
+        {"PLAY0", "SEPA0", ""},            {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"PLAY0", "SEPA1", ""},            {"PLAY0", "CLOSE0", "Zelmoraの終了"},
+        {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"}, {"HI0", "SP101", ""},
+        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
+    };
+    ASSERT_EQ(host.window.popups.size(), std::size(popups));
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        EXPECT_EQ(host.window.popups[i].name, popups[i].name);
+        EXPECT_EQ(host.window.popups[i].caption, popups[i].caption);
+        EXPECT_EQ(host.window.popups[i].accessKey, popups[i].accessKey) << popups[i].name;
+    }
+    ASSERT_EQ(host.window.items.size(), std::size(items));
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        EXPECT_EQ(host.window.items[i].popup, items[i].popup);
+        EXPECT_EQ(host.window.items[i].name, items[i].name);
+        EXPECT_EQ(host.window.items[i].caption, items[i].caption) << items[i].name;
+    }
 }
 
 }  // namespace
