@@ -8,8 +8,6 @@ struct ScreenBox {
     int x1, y1, x2, y2;
     // Strictly inside: a box's border pixels are not part of its inside.
     constexpr bool holdsInside(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
-    // Corners included.
-    constexpr bool holds(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 };
 
 constexpr ScreenBox Frame{0, 0, 666, 543};          // the bevelled outlines

@@ -39,7 +39,7 @@ protected:
     }
 
     // The time field's interior in another colour, to see what the clock leaves alone.
-    static void PaintTimeFieldPixels() { FillBox(TimeField, 5); }
+    static void PaintTimeField() { FillBox(TimeField, 5); }
     static std::vector<std::uint32_t> TimeFieldPixels() { return Block(TimeField); }
 };
 
@@ -79,7 +79,7 @@ TEST_F(StatusTest, RoundAndPointsArePrintedAfterTheSignCellAndClamped) {
 TEST_F(StatusTest, ClockTakesAUnitOnEveryHundredAndFirstCall) {
     TickCount = 0;
     TimeLeft = 50;
-    PaintTimeFieldPixels();
+    PaintTimeField();
     auto field = TimeFieldPixels();
     for (int call = 1; call <= 100; ++call) {
         auto before = host.now;
@@ -117,7 +117,7 @@ TEST_F(StatusTest, TimeIsShownAsThreeDigitsPaddedWithZeros) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        PaintTimeFieldPixels();
+        PaintTimeField();
         GameOver = 0;
         TickCount = 100;
         TimeLeft = std::int16_t(c.from);
@@ -134,7 +134,7 @@ TEST_F(StatusTest, EasyModeClockOnlyWaits) {
     GameMode = 1;
     TickCount = 100;
     TimeLeft = 0;
-    PaintTimeFieldPixels();
+    PaintTimeField();
     auto field = TimeFieldPixels();
     auto start = host.now;
     for (int call = 0; call < 300; ++call) ClockTick();
