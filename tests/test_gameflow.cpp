@@ -47,6 +47,7 @@ Canvas Redrawn(const Canvas& base, const std::function<void()>& draw) {
     return CanvasNow();
 }
 
+// Whether two screens agree in every pixel of `box`; a failure names the first differences.
 ::testing::AssertionResult SameIn(const Canvas& shown, const Canvas& expected, ScreenBox box) {
     int differences = 0;
     ::testing::Message first;

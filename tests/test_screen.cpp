@@ -1,4 +1,4 @@
-// The palette and the static game screen as the real start-up leaves them.
+// The palette, the static game screen and the menu bar as the real start-up leaves them.
 #include <iterator>
 #include <string>
 #include <vector>
