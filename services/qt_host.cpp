@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -120,6 +122,10 @@ void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
     impl->form = form;
     form->setWindowTitle(QString::fromStdString(spec.title));
+    // The game's own icon, in every size built into the program.
+    QIcon icon;
+    for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
+    form->setWindowIcon(icon);
     for (const auto& p : spec.popups) {
         impl->popups[p.name] = form->menuBar()->addMenu(QString::fromStdString(p.caption));
     }

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/picks.h"
 #include "hiscores/hitable.h"
+#include "presentation/regions.h"
 #include "presentation/status.h"
 #include "services/canvas.h"
 #include "services/window.h"
@@ -47,7 +48,7 @@ Pass WaitPass(int& x, int& y) {
     }
     x = MouseX();
     y = MouseY();
-    if (20 < x && x < 95 && 506 < y && y < 530) {
+    if (GiveUpButton.holdsInside(x, y)) {
         GiveUpSequence();
         EnableMenus();
         return Pass::GameEnded;
@@ -93,8 +94,8 @@ void StartRound() {
     DisableMenus();
     GameOver = 0;
     PairsCleared = 0;
-    FillBox(9, 9, 655, 487, 3);
-    DrawBox(9, 9, 655, 487, 0);
+    FillBox(Felt, 3);
+    DrawBox(Felt, 0);
     ++Round;
     TimeLeft = std::int16_t(280 - 20 * Round);
     if (TimeLeft < 80) TimeLeft = 80;

@@ -5,6 +5,7 @@
 #include "board/picks.h"
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
+#include "presentation/regions.h"
 #include "presentation/screen.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
@@ -135,7 +136,7 @@ void CommandLoop() {
             ForgetKeyPresses();  // F1 in a game does nothing, and later neither
         } else if (PendingCommand == 2) {
             GameMode = 1;
-            FillBox(370, 509, 425, 527, 0);
+            FillBox(TimeField, 0);
             RunGame();
             ForgetKeyPresses();
         } else if (PendingCommand == 400) {
