@@ -126,9 +126,8 @@ void QtHost::openWindow(const WindowSpec& spec) {
     QIcon icon;
     for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
     form->setWindowIcon(icon);
-    for (const auto& p : spec.popups) {
+    for (const auto& p : spec.popups)
         impl->popups[p.name] = form->menuBar()->addMenu(QString::fromStdString(p.caption));
-    }
     for (const auto& item : spec.items) {
         QMenu* menu = impl->popups.at(item.popup);
         if (item.caption.empty()) {
@@ -225,9 +224,9 @@ struct QtApplication::Impl {
     QApplication app;
     QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
     Impl(int& argc, char** argv) : app(argc, argv) {
-        std::string language = ChosenLanguage();
-        if (!language.empty() &&
-            qtLabels.load(QString::fromStdString("qtbase_" + language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QString language = QString::fromStdString(ChosenLanguage());
+        QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
             QCoreApplication::installTranslator(&qtLabels);
     }
 };

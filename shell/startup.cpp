@@ -133,7 +133,7 @@ void CommandLoop() {
         if (PendingCommand == 1) {
             GameMode = 0;
             RunGame();
-            ForgetKeyPresses();  // F1 in a game does nothing, and later neither
+            ForgetKeyPresses();  // keys pressed during the game, F1 too, are not acted on later
         } else if (PendingCommand == 2) {
             GameMode = 1;
             FillBox(TimeField, 0);
