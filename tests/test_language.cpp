@@ -1,9 +1,13 @@
 // The window's texts in the player's language on the headless host: the language chosen
 // from the locale, the captions and boxes under Japanese, C, English and German locales
-// with the real catalogue, the how-to-play box on F1, and the catalogue's completeness.
+// with the real catalogue, the how-to-play box on F1 and its text in the README and the
+// manual page, and the catalogue's completeness.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,22 @@ TEST_F(WholeRunTest, EveryTextOfTheWindowHasAnEnglishTranslation) {
             ADD_FAILURE() << "not translated: " << text;
             break;
         }
+}
+
+// The README and the manual page explain the game in the words of the English box: the
+// README in one paragraph, the manual page's section in one sentence a line.
+TEST(HowToPlayText, IsTheSameInTheReadmeAndTheManualPage) {
+    const std::filesystem::path source = std::filesystem::path(ZELMORA_ASSETS_DIR).parent_path();
+    std::ifstream readme(source / "README.md"), man(source / "packaging/zelmora.6");
+    std::stringstream readmeText;
+    readmeText << readme.rdbuf();
+    EXPECT_NE(readmeText.str().find("\n" + kHowToPlayEnglish + "\n"), std::string::npos);
+    std::string line, section;
+    while (std::getline(man, line) && line != ".SH HOW TO PLAY") {
+    }
+    while (std::getline(man, line) && line.rfind(".SH", 0) != 0)
+        section += (section.empty() ? "" : " ") + line;
+    EXPECT_EQ(section, kHowToPlayEnglish);
 }
 
 // F1 during a game is not acted on, neither then nor when the idle program next wakes (for
