@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kFontFamily = "IPAMincho";
+// Under a Japanese locale fontconfig names the same family in Japanese.
+constexpr const char* kFontFamilyJapanese = "IPA明朝";
 
 struct Glyph {
     int width, height;
@@ -32,10 +34,11 @@ QFont CellFont(int scaleY) {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
     static bool warned = false;
-    if (!warned && QFontInfo(font).family() != kFontFamily) {
+    QString used = QFontInfo(font).family();
+    if (!warned && used != kFontFamily && used != kFontFamilyJapanese) {
         warned = true;
         std::fprintf(stderr, "zelmora: font %s is missing; text uses %s, clipped to its cells\n", kFontFamily,
-                     QFontInfo(font).family().toUtf8().constData());
+                     used.toUtf8().constData());
     }
     return font;
 }
