@@ -1,11 +1,13 @@
 // The hi-scores: the panel, the entry of a score, the erase command, the score file at
 // start-up, and saves that survive being killed at any moment.
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -191,12 +193,20 @@ TEST_F(HiScoreTableTest, AScoreEntersBelowTheFirstEntryItIsGreaterThan) {
     }
 }
 
+// On a full disk (a limit on file sizes below the score file's) the save fails.
 TEST_F(HiScoreTableTest, TheTableIsDrawnBeforeTheFileIsWritten) {
     start(kTable);
-    removeFile(kScoreFile);
-    fs::create_directory(dir / kScoreFile);
-    EXPECT_EQ(ErrorOf([] { InsertScore(350); }), 75);
+    rlimit saved, full{60, RLIM_INFINITY};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    full.rlim_max = saved.rlim_max;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    int error = ErrorOf([] { InsertScore(350); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(error, 67);
     EXPECT_EQ(RankRow(3), "3: 350");
+    EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kTable, kTail));
 }
 
 using HiScoreProgramTest = ProgramTest;

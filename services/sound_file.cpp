@@ -1,0 +1,54 @@
+// WAV reading: the file is checked and read here, decoded by SDL_LoadWAV_RW, which needs no
+// audio device.
+#include "sound_file.h"
+
+#include "data_file.h"
+
+namespace {
+
+// Sample rates outside these are no sound anyone made: a 1 Hz file of a few thousand frames
+// would hold the game for an hour.
+constexpr int kMinRate = 1000;
+constexpr int kMaxRate = 384000;
+
+}  // namespace
+
+double Wave::seconds() const {
+    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frame > 0 && spec.freq > 0 ? double(data.size() / std::size_t(frame)) / spec.freq : 0.0;
+}
+
+bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::string& why) {
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, int(size));
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
+        why = std::string("not a sound the loader reads: ") + SDL_GetError();
+        return false;
+    }
+    bool sane = spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels > 0;
+    if (sane) {
+        wave.spec = spec;
+        wave.data.assign(buffer, buffer + length);
+    } else {
+        why = "a sample rate of " + std::to_string(spec.freq) + " Hz";
+    }
+    SDL_FreeWAV(buffer);
+    return sane;
+}
+
+bool ReadWave(const std::string& path, Wave& wave, std::string& why) {
+    DataFile file;
+    bool notAFile;
+    if (!file.open(path, why, notAFile)) return false;
+    if (file.size() > kMaxSoundFileBytes) {
+        why = "holds " + std::to_string(file.size()) + " bytes, more than any sound file";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!file.read(0, file.size(), bytes, why) || !DecodeWave(bytes.data(), bytes.size(), wave, why)) return false;
+    wave.name = path;
+    return true;
+}
