@@ -13,6 +13,7 @@
 #include <map>
 #include <new>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,6 +200,11 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
+// The owner and group that a new file of ours gets: the file-system identity, which is
+// the effective one unless a program has set it apart.
+uid_t NewFileOwner() { return uid_t(setfsuid(uid_t(-1))); }
+gid_t NewFileGroup() { return gid_t(setfsgid(gid_t(-1))); }
+
 bool PermissionDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // The name of our new file in the file's folder until it is renamed over the file.
@@ -216,7 +222,7 @@ int NewFile(const RecordFile& file, bool& named) {
     }
     if (fd < 0) return -1;
     if (fchmod(fd, file.st.st_mode & 07777) != 0 ||
-        (file.st.st_gid != getegid() && fchown(fd, uid_t(-1), file.st.st_gid) != 0)) {
+        (file.st.st_gid != NewFileGroup() && fchown(fd, uid_t(-1), file.st.st_gid) != 0)) {
         int error = errno;
         close(fd);
         if (named) unlink(TempPath(file).c_str());
@@ -251,7 +257,7 @@ void ReplaceFile(const RecordFile& file, int fd, bool named) {
 void PutOnDisk(const RecordFile& file) {
     RemoveStaleTemps(file.path);
     // A new file would take the file from its owner and from its other names.
-    bool replace = file.st.st_nlink == 1 && file.st.st_uid == geteuid();
+    bool replace = file.st.st_nlink == 1 && file.st.st_uid == NewFileOwner();
     bool named = false;
     int fd = replace ? NewFile(file, named) : -1;
     if (fd >= 0) return ReplaceFile(file, fd, named);
