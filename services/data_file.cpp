@@ -15,7 +15,7 @@ bool DataFile::open(const std::string& name, std::string& why, bool& notAFile) {
     notAFile = false;
     fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = std::string("cannot open: ") + std::strerror(errno);
+        why = std::strerror(errno);
         return false;
     }
     struct stat st;

@@ -209,6 +209,34 @@ TEST_F(HiScoreTableTest, TheTableIsDrawnBeforeTheFileIsWritten) {
     EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kTable, kTail));
 }
 
+// Another game running at the same time changes the file between this game's start-up and
+// its change of the table: the change goes into the table as the file holds it then.
+TEST_F(HiScoreTableTest, AChangeGoesIntoTheTableAsTheFileHoldsItNow) {
+    struct Case {
+        const char* what;
+        Scores otherGame;       // what the other game left in the file
+        std::int32_t points;    // 0: this game erases the table
+        Scores after;
+    };
+    const Case cases[] = {
+        {"the other erased it", kBlank, 350, {" 350", "        ", "        ", "        ", "        "}},
+        {"the other entered a top score", {" 900", " 500", " 400", " 300", " 200"}, 450,
+         {" 900    ", " 500    ", " 450", " 400    ", " 300    "}},
+        {"the other's scores now beat this one", {" 900", " 800", " 700", " 600", " 550"}, 450,
+         {" 900    ", " 800    ", " 700    ", " 600    ", " 550    "}},
+        {"the other entered one, this game erases", {" 900", " 500", " 400", " 300", " 200"}, 0, kBlank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(kTable);
+        writeFile(kScoreFile, ScoreFile(c.otherGame, kTail));
+        if (c.points) InsertScore(c.points);
+        else EraseHiScores();
+        EXPECT_EQ(TableScores(), c.after);
+        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(c.after, kTail));
+    }
+}
+
 using HiScoreProgramTest = ProgramTest;
 
 TEST_F(HiScoreProgramTest, StartUpLoadsTheFileAndTheShowCommandDrawsIt) {
@@ -330,6 +358,14 @@ TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
     const std::string tables[2] = {ScoreFile({" 500", " 400", " 300", " 200", " 100"}, tail),
                                    ScoreFile({" 9000000", " 80000", " 7000", " 600", " 50"}, tail)};
     writeFile(kScoreFile, ScoreFile(kBlank, tail));
+    auto others = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename() != kScoreFile && entry.path().extension() != ".BMP" &&
+                entry.path().extension() != ".WAV")
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
     std::mt19937 random(5);
     int found[2] = {0, 0};
     for (int i = 0; i < 150; ++i) {
@@ -338,10 +374,18 @@ TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
         std::string bytes = fileBytes(kScoreFile);
         ASSERT_TRUE(bytes == tables[0] || bytes == tables[1]) << "after kill " << i;
         ++found[bytes == tables[1]];
+        // A kill between naming the new file and its rename may leave it for a moment; the
+        // next save removes it, so at most one is ever there.
+        ASSERT_LE(others().size(), 1u) << "after kill " << i;
     }
     // Kills came both after the first table and after the second: saves were under way.
     EXPECT_GT(found[0], 0);
     EXPECT_GT(found[1], 0);
+    UseHost(host);
+    ResetServices();
+    ReadHiScores();
+    SaveHiScores();
+    EXPECT_TRUE(others().empty());
 }
 
 }  // namespace

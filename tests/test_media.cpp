@@ -284,6 +284,23 @@ TEST_F(PictureFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSil
     EXPECT_NE(device.lastError, 0);
 }
 
+// A pick sound that cannot be read leaves the running game going, silently.
+TEST_F(PictureFileTest, APickSoundThatCannotBeReadLeavesTheGameGoing) {
+    for (Odd odd : {Odd::Directory, Odd::Fifo, Odd::LinkToZero}) {
+        SCOPED_TRACE(int(odd));
+        MakeOdd("OTO1.WAV", odd);
+        host = HeadlessHost{};
+        host.choose("PLAY1");
+        host.click(20, 20, 500);   // a pick
+        host.click(50, 518, 500);  // the Give Up button
+        EXPECT_EQ(ProgramTest::run(), HeadlessHost::kScriptEnded);
+        EXPECT_TRUE(host.boxes.empty());
+        EXPECT_TRUE(host.sounds.empty());
+        EXPECT_TRUE(host.menuEnabled["PLAY0"]);  // the game ended by its Give Up
+        EXPECT_GE(host.menuLog.size(), 4u);
+    }
+}
+
 TEST_F(MediaTest, RandomGeneratorFollowsItsConstants) {
     EXPECT_EQ(RandomState, 204u);
     EXPECT_EQ(Random(), 0.07400095462799072);
