@@ -11,6 +11,25 @@ namespace {
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 384000;
 
+// The loader takes a chunk's size from its header and allocates that much before it reads:
+// a 73-byte file that claims 2 GB of data costs 2 GB. A claim beyond the end of the file is
+// cut to what the file holds, which is what a cut file plays anyway.
+void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
+    auto claim = [&](std::size_t at, std::size_t most) {
+        std::uint8_t* p = &bytes[at];
+        std::size_t size = p[0] | p[1] << 8 | p[2] << 16 | std::size_t(p[3]) << 24;
+        if (size <= most) return size;
+        for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(most >> (8 * i));
+        return most;
+    };
+    if (bytes.size() < 12) return;
+    claim(4, bytes.size() - 8);  // RIFF
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::size_t size = claim(at + 4, bytes.size() - at - 8);
+        at += 8 + size + (size & 1);
+    }
+}
+
 }  // namespace
 
 double Wave::seconds() const {
@@ -20,7 +39,9 @@ double Wave::seconds() const {
 
 bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::string& why) {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
-    SDL_RWops* source = SDL_RWFromConstMem(bytes, int(size));
+    std::vector<std::uint8_t> file(bytes, bytes + size);
+    CutClaimsToTheFile(file);
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
