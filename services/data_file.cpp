@@ -11,8 +11,7 @@ DataFile::~DataFile() {
     if (fd >= 0) close(fd);
 }
 
-bool DataFile::open(const std::string& name, std::string& why, bool& notAFile) {
-    notAFile = false;
+bool DataFile::open(const std::string& name, std::string& why) {
     fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         why = std::strerror(errno);
@@ -24,7 +23,6 @@ bool DataFile::open(const std::string& name, std::string& why, bool& notAFile) {
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        notAFile = true;
         why = S_ISDIR(st.st_mode) ? "a directory, not a file" : "not a regular file";
         return false;
     }

@@ -15,8 +15,8 @@ public:
     ~DataFile();
 
     // False, with `why` in English, when `name` cannot be opened or is not a regular file
-    // (a directory, a FIFO, a device); `notAFile` tells the second.
-    bool open(const std::string& name, std::string& why, bool& notAFile);
+    // (a directory, a FIFO, a device).
+    bool open(const std::string& name, std::string& why);
     std::size_t size() const { return bytes; }
     // Appends up to `count` bytes from `offset` to `out`: fewer when the file ends first.
     // False, with `why`, on a read error.

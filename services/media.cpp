@@ -89,8 +89,7 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
     DataFile file;
     std::string why;
-    bool notAFile;
-    if (!file.open(fileName, why, notAFile)) RaiseError(63, "cannot open " + InFolder(fileName) + ": " + why);
+    if (!file.open(fileName, why)) RaiseError(63, "cannot open " + InFolder(fileName) + ": " + why);
     std::vector<unsigned char> bytes;
     constexpr std::size_t kHeaderBytes = 54;  // the file header and the common part of the info header
     if (!file.read(0, kHeaderBytes, bytes, why)) RaiseError(75, "cannot read " + InFolder(fileName) + ": " + why);

@@ -62,8 +62,7 @@ bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::st
 
 bool ReadWave(const std::string& path, Wave& wave, std::string& why) {
     DataFile file;
-    bool notAFile;
-    if (!file.open(path, why, notAFile)) return false;
+    if (!file.open(path, why)) return false;
     if (file.size() > kMaxSoundFileBytes) {
         why = "holds " + std::to_string(file.size()) + " bytes, more than any sound file";
         return false;

@@ -47,6 +47,8 @@ std::string BitmapHeader(std::int32_t width, std::int32_t height, std::uint32_t 
            std::string("\x01\x00\x08\x00", 4) + Le32(compression) + std::string(20, '\0');
 }
 
+void PrintTo(const BrokenFile& broken, std::ostream* out) { *out << broken.label; }
+
 class StartupErrorTest : public ProgramTest, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(StartupErrorTest, EndsThroughTheErrorTrapNamingWhatFailed) {
