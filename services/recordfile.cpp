@@ -129,6 +129,12 @@ int OpenOrCreate(const std::string& fileName) {
     return -1;
 }
 
+bool OpenHere(const struct stat& st) {
+    for (const auto& [number, file] : openFiles)
+        if (file.st.st_dev == st.st_dev && file.st.st_ino == st.st_ino) return true;
+    return false;
+}
+
 // Opening for writing here is what proves the file writable. The lock is taken on the file
 // that the name leads to once we hold it: another program may have renamed a new file over
 // the one we opened while we waited for its lock.
@@ -144,7 +150,8 @@ void LoadFile(const std::string& fileName, RecordFile& file) {
         if (fstat(fd, &file.st) != 0) FailOpen(fd, "cannot examine " + Where(fileName, errno));
         if (!S_ISREG(file.st.st_mode))
             FailOpen(fd, "\"" + fileName + "\" in " + WorkingFolder() + " is not a regular file");
-        while (flock(fd, LOCK_EX) != 0)
+        // A file that this program has open already is locked already, by that open.
+        while (!OpenHere(file.st) && flock(fd, LOCK_EX) != 0)
             if (errno != EINTR) FailOpen(fd, "cannot lock " + Where(fileName, errno));
         struct stat now;
         if (stat(fileName.c_str(), &now) != 0 || now.st_ino != file.st.st_ino || now.st_dev != file.st.st_dev) {

@@ -353,6 +353,34 @@ int KillSaverAfter(int delayUs) {
     return status;
 }
 
+// Games running at the same time each change the table as the file holds it, one after
+// the other: no change is lost, whether the save replaces the file or writes it in place.
+TEST_F(HiScoreProgramTest, ChangesOfGamesRunningAtOnceAreNeverLost) {
+    for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+        writeFile(kScoreFile, ScoreFile(kBlank, "tail"));
+        if (inPlace) fs::create_hard_link(dir / kScoreFile, dir / "second-link.dat");
+        const int games = 3, changes = 150;
+        std::vector<pid_t> pids;
+        std::string count = std::to_string(changes);
+        for (int g = 0; g < games; ++g) {
+            char* argv[] = {const_cast<char*>(KILL_SAVER_PATH), const_cast<char*>("add"), count.data(), nullptr};
+            pid_t pid;
+            ASSERT_EQ(posix_spawn(&pid, KILL_SAVER_PATH, nullptr, nullptr, argv, environ), 0);
+            pids.push_back(pid);
+        }
+        for (pid_t pid : pids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        Scores expected = kBlank;
+        expected[0] = NumberToText(games * changes);
+        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(expected, "tail"));
+        fs::remove(dir / "second-link.dat");
+    }
+}
+
 TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
     const std::string tail = "tail kept\n";
     const std::string tables[2] = {ScoreFile({" 500", " 400", " 300", " 200", " 100"}, tail),

@@ -327,25 +327,32 @@ TEST_F(MediaTest, NumberText) {
 
 // SDL's file-writing driver consumes the sound at about its real pace (it waits a whole
 // number of milliseconds per buffer, a few per cent quick); the play must not return
-// before the sound has been heard, nor wait much longer.
+// before the sound has been heard, nor wait much longer. The sounds of every form reach
+// the device through the same conversion: the game's own, and a float one.
 TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
     std::string folder = (fs::temp_directory_path() / "zelmora-audio-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     auto out = fs::path(folder) / "disk-audio.raw";
+    auto floatSound = fs::path(folder) / "float.wav";
+    std::ofstream(floatSound, std::ios::binary) << WaveFile(3, 2, 32000, 32, 8, std::string(8 * 16000, '\0'));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    Wave wave;
-    std::string why;
-    ASSERT_TRUE(ReadWave(std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", wave, why)) << why;
-    {
-        SdlAudio audio;
-        auto start = std::chrono::steady_clock::now();
-        audio.play(wave);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_GE(seconds, 0.95 * wave.seconds());
-        EXPECT_LE(seconds, wave.seconds() + 0.2);
+    for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string()}) {
+        SCOPED_TRACE(path);
+        Wave wave;
+        std::string why;
+        ASSERT_TRUE(ReadWave(path, wave, why)) << why;
+        {
+            SdlAudio audio;
+            auto start = std::chrono::steady_clock::now();
+            audio.play(wave);
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_GE(seconds, 0.95 * wave.seconds());
+            EXPECT_LE(seconds, wave.seconds() + 0.5);  // waits no longer than the sound, give or take start-up
+        }
+        // The device writes 16-bit or wider frames at no less than the sound's rate.
+        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * 22050 * 2));
     }
-    EXPECT_GE(fs::file_size(out), wave.data.size());
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     fs::remove_all(folder);

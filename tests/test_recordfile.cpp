@@ -326,6 +326,9 @@ TEST_F(RecordFileTest, OpenNeitherCreatesThroughALinkNorBlocksAndLocksTheFileUnt
     openSplit();
     int other = open((dir / "rec.dat").c_str(), O_RDWR);
     EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+    // The same program opening the file again does not wait for itself.
+    OpenRecordFile(2, "(24)rec.dat");
+    CloseRecordFile(2);
     WriteRecord(1, 1);
     CloseRecordFile(1);
     EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
