@@ -64,7 +64,7 @@ void MakeOdd(const std::string& name, Odd odd) {
 }
 
 // In a scratch working directory of its own, so that bad files can be laid out by name.
-class PictureFileTest : public ProgramTest {
+class DataFileTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(PictureFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
+TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
     struct Case {
         const char* what;
         std::function<void()> make;  // lays out "x.bmp"
@@ -132,7 +132,7 @@ TEST_F(PictureFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
     }
 }
 
-TEST_F(PictureFileTest, LoadPictureArgumentErrors) {
+TEST_F(DataFileTest, LoadPictureArgumentErrors) {
     Picture p;
     EXPECT_EQ(ErrorOf([&] { LoadPicture(p, std::string(129, 'a')); }), 5);
     ASSERT_EQ(ErrorOf([&] { LoadPicture(p, "Figure.BMP"); }), 0);
@@ -231,7 +231,7 @@ std::string WaveFile(int tag, int channels, int rate, int bits, int blockAlign, 
     return "RIFF" + Le32(std::uint32_t(body.size() + claimed)) + body + data;
 }
 
-TEST_F(PictureFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent) {
+TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent) {
     struct Case {
         const char* what;
         std::function<void()> make;  // lays out "x.wav"
@@ -285,7 +285,7 @@ TEST_F(PictureFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSil
 }
 
 // A pick sound that cannot be read leaves the running game going, silently.
-TEST_F(PictureFileTest, APickSoundThatCannotBeReadLeavesTheGameGoing) {
+TEST_F(DataFileTest, APickSoundThatCannotBeReadLeavesTheGameGoing) {
     for (Odd odd : {Odd::Directory, Odd::Fifo, Odd::LinkToZero}) {
         SCOPED_TRACE(int(odd));
         MakeOdd("OTO1.WAV", odd);
