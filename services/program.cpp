@@ -7,6 +7,8 @@
 #include "translate.h"
 #include "window.h"
 
+#include <cstdlib>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -14,6 +16,13 @@ Host* host = nullptr;
 }
 
 void RaiseError(int number, std::string what) { throw RuntimeError{number, std::move(what)}; }
+
+std::string WorkingFolder() {
+    char* cwd = getcwd(nullptr, 0);
+    std::string folder = cwd ? cwd : "the working folder";
+    std::free(cwd);
+    return folder;
+}
 
 void EndProgram(int status) { throw ProgramEnd{status}; }
 

@@ -82,7 +82,8 @@ const Glyph& GlyphFor(unsigned char c, int scaleX, int scaleY) {
 
 void DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, int color) {
     std::uint32_t rgb = PaletteColor(color);
-    if (scaleX < 1 || scaleY < 1 || scaleX > 64 || scaleY > 64) RaiseError(5);
+    if (scaleX < 1 || scaleY < 1 || scaleX > 64 || scaleY > 64)
+        RaiseError(5, "bad argument: text scale " + std::to_string(scaleX) + " × " + std::to_string(scaleY));
     std::uint32_t* pixels = CanvasPixels();
     int cw = CanvasWidth(), ch = CanvasHeight();
     int cx = x;

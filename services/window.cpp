@@ -57,7 +57,7 @@ int MouseY() { return mouseY; }
 
 void SetMenuItemEnabled(const std::string& name, bool enabled) {
     auto it = popupEnabled.find(name);
-    if (it == popupEnabled.end()) RaiseError(5);
+    if (it == popupEnabled.end()) RaiseError(5, "bad argument: no menu popup \"" + name + "\"");
     it->second = enabled;
     TheHost().setMenuEnabled(name, enabled);
 }
