@@ -24,7 +24,7 @@ quit() {
     [ -n "$(find_window "^error$")" ] && fail "the game showed an error box"
     choose_game_item -1
     local status
-    status=$(await_exit)
+    await_exit
     [ "$status" = 0 ] || fail "quit ended with status $status"
 }
 
@@ -57,6 +57,6 @@ box=$(await_window "^error$")
 [ -n "$box" ] || fail "no error box"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
-status=$(await_exit)
+await_exit
 [ "$status" = 1 ] || fail "the error ended with status $status"
 echo "PASS"

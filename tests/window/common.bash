@@ -62,17 +62,17 @@ choose_hiscore_item() {
     sleep 0.3
 }
 
-# Waits up to 10 s for the program to end; prints its exit status.
+# Waits up to 10 s for the program to end and leaves its exit status in $status. Called
+# directly, not in $( ), since only this shell can wait for its own child.
 await_exit() {
     for _ in $(seq 100); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end"
-    wait "$GAME_PID"
-    local status=$?
+    status=0
+    wait "$GAME_PID" || status=$?
     GAME_PID=""
-    echo "$status"
 }
 
 # Screen pixel at (x, y) of the root window as "r,g,b".

@@ -39,7 +39,7 @@ for case in "ja_JP.UTF-8|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UT
     xdotool key Return
     sleep 0.3
     choose_game_item -1  # the quit item
-    status=$(await_exit)
+    await_exit
     [ "$status" = 0 ] || fail "$ZELMORA under $GAME_LOCALE: quit ended with status $status"
 done
 
@@ -49,6 +49,6 @@ GAME_LOCALE=en_US.UTF-8
 GAME_PID=$!
 seen=$(await_title "error") || fail "no error box under $GAME_LOCALE, only: $seen"
 xdotool key Return
-status=$(await_exit)
+await_exit
 [ "$status" != 0 ] || fail "the error ended with status 0"
 echo "PASS"
