@@ -9,25 +9,24 @@ namespace {
 
 Field ScoreField, ReservedField;
 
-void OpenScoreFile() {
-    OpenRecordFile(1, "(24)qelvant_sc.dat");
-    MapFields(1, {{&ScoreField, 8}, {&ReservedField, 16}});
-}
-
 }  // namespace
 
-void LoadHiScores() {
-    OpenScoreFile();
+void ReadHiScores() {
+    OpenRecordFile(1, "(24)qelvant_sc.dat");
+    MapFields(1, {{&ScoreField, 8}, {&ReservedField, 16}});
     for (int k = 1; k <= 5; ++k) {
         ReadRecord(1, k);
         HiScoreTable[k - 1].ScoreText = FieldText(ScoreField);
         HiScoreTable[k - 1].ReservedText = FieldText(ReservedField);
     }
+}
+
+void LoadHiScores() {
+    ReadHiScores();
     CloseRecordFile(1);
 }
 
 void SaveHiScores() {
-    OpenScoreFile();
     HiScoreEntry copy[5];
     for (int k = 0; k < 5; ++k) copy[k] = HiScoreTable[k];
     for (int k = 1; k <= 5; ++k) {

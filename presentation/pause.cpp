@@ -19,8 +19,8 @@ void ShowPauseScreen() {
     ReleasePicture(FeltUnderPause);
     CreatePicture(FeltUnderPause, kFeltWidth, kFeltHeight);
     CopyBlock(&FeltUnderPause, 0, 0, kFeltWidth, kFeltHeight, nullptr, Felt.x1, Felt.y1);
-    FillBox(Felt.x1, Felt.y1, Felt.x2, Felt.y2, 3);
-    DrawBox(Felt.x1, Felt.y1, Felt.x2, Felt.y2, 0);
+    FillBox(Felt, 3);
+    DrawBox(Felt, 0);
     WriteMessage("PAUSE", 272, 222, 0, 14);
 }
 

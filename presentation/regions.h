@@ -2,6 +2,8 @@
 // the drawing, the hit tests and the tests alike.
 #pragma once
 
+#include "services/canvas.h"
+
 struct ScreenBox {
     int x1, y1, x2, y2;
     // Strictly inside: a box's border pixels are not part of its inside.
@@ -14,3 +16,7 @@ constexpr ScreenBox RoundField{225, 509, 280, 527}; // interiors of the three va
 constexpr ScreenBox TimeField{370, 509, 425, 527};
 constexpr ScreenBox PointsField{535, 509, 651, 527};
 constexpr ScreenBox GiveUpButton{20, 506, 95, 530};
+
+// The canvas operations on a whole region, in mode Copy with the solid pen.
+inline void FillBox(ScreenBox box, int color) { FillBox(box.x1, box.y1, box.x2, box.y2, color); }
+inline void DrawBox(ScreenBox box, int color) { DrawBox(box.x1, box.y1, box.x2, box.y2, color); }

@@ -1,6 +1,7 @@
 // The game's palette and the static screen: frame, felt, labels, value fields, Give Up button.
 #include "presentation/screen.h"
 
+#include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
@@ -10,10 +11,10 @@ namespace {
 
 // A value field: its interior in black, lit by a white edge one pixel below and one pixel
 // right of it; there is no top or left edge.
-void DrawField(int x1, int y1, int x2, int y2) {
-    FillBox(x1, y1, x2, y2, 0);
-    DrawLine(x1, y2 + 1, x2 + 1, y2 + 1, 15);
-    DrawLine(x2 + 1, y1, x2 + 1, y2 + 1, 15);
+void DrawField(ScreenBox interior) {
+    FillBox(interior, 0);
+    DrawLine(interior.x1, interior.y2 + 1, interior.x2 + 1, interior.y2 + 1, 15);
+    DrawLine(interior.x2 + 1, interior.y1, interior.x2 + 1, interior.y2 + 1, 15);
 }
 
 }  // namespace
@@ -43,14 +44,14 @@ void DrawGameScreen() {
     // The bevel: entry 15 is darkened after each outline, so every outline keeps the grey
     // it was drawn in and the next one inside comes out darker.
     for (int i = 0; i <= 10; ++i) {
-        DrawBox(i, i, 666 - i, 543 - i, 15);
+        DrawBox(Frame.x1 + i, Frame.y1 + i, Frame.x2 - i, Frame.y2 - i, 15);
         int grey = 255 - 20 * i;
         SetPaletteEntry(15, grey, grey, grey);
     }
     SetPaletteEntry(15, 255, 255, 255);
 
-    FillBox(9, 9, 655, 487, 3);
-    DrawBox(9, 9, 655, 487, 0);
+    FillBox(Felt, 3);
+    DrawBox(Felt, 0);
 
     // The lower edge of a tile, put back where an erase has painted over the edge of the
     // tile above.
@@ -65,14 +66,14 @@ void DrawGameScreen() {
     DrawText(290, 510, "TIME:", 2, 1, 9);
     DrawText(440, 510, "POINT:", 2, 1, 9);
 
-    DrawField(225, 509, 280, 527);
-    DrawField(370, 509, 425, 527);
-    DrawField(535, 509, 651, 527);
+    DrawField(RoundField);
+    DrawField(TimeField);
+    DrawField(PointsField);
     ShowPoints();
 
-    FillBox(20, 506, 95, 530, 7);
-    DrawLine(20, 506, 95, 506, 15);
-    DrawLine(20, 506, 20, 530, 15);
+    FillBox(GiveUpButton, 7);
+    DrawLine(GiveUpButton.x1, GiveUpButton.y1, GiveUpButton.x2, GiveUpButton.y1, 15);
+    DrawLine(GiveUpButton.x1, GiveUpButton.y1, GiveUpButton.x1, GiveUpButton.y2, 15);
     DrawText(31, 512, "Give Up", 1, 1, 0);
     DrawText(30, 511, "Give Up", 1, 1, 8);
 }

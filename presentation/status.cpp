@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
@@ -12,9 +13,9 @@
 namespace {
 
 // The text point lies one cell left of the first digit: the sign blank takes that cell.
-void PrintInField(long value, int left, int right, int textX) {
-    FillBox(left, 509, right, 527, 0);
-    DrawText(textX, 510, NumberToText(value), 2, 1, 14);
+void PrintInField(long value, ScreenBox field, int textX) {
+    FillBox(field, 0);
+    DrawText(textX, field.y1 + 1, NumberToText(value), 2, 1, 14);
 }
 
 }  // namespace
@@ -22,12 +23,12 @@ void PrintInField(long value, int left, int right, int textX) {
 // The clamps change the stored values, so a game that goes on past them goes on with them.
 void ShowRound() {
     if (Round > 100) Round = 100;
-    PrintInField(Round, 225, 280, 210);
+    PrintInField(Round, RoundField, 210);
 }
 
 void ShowPoints() {
     if (Points > 9000000) Points = 9000000;
-    PrintInField(Points, 535, 651, 522);
+    PrintInField(Points, PointsField, 522);
 }
 
 // The clock counts calls, not time: the pause paces the pick loops, and every 101st call
@@ -48,6 +49,6 @@ void ClockTick() {
     if (TimeLeft < 10) text = "000" + text.substr(text.size() - 1);
     for (int place = 0; place < 3; ++place) {
         int digit = text[1 + place] - '0';
-        CopyBlock(nullptr, 375 + 10 * place, 510, 10, 18, &FigureSheet, 10 * digit, 0);
+        CopyBlock(nullptr, 375 + 10 * place, TimeField.y1 + 1, 10, 18, &FigureSheet, 10 * digit, 0);
     }
 }

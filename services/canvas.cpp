@@ -26,7 +26,8 @@ Rect changed{0, 0, -1, -1};
 
 void CheckCoordinates(int x1, int y1, int x2, int y2) {
     for (int v : {x1, y1, x2, y2})
-        if (v > kCoordinateLimit || v < -kCoordinateLimit) RaiseError(6);
+        if (v > kCoordinateLimit || v < -kCoordinateLimit)
+            RaiseError(6, "overflow: coordinate " + std::to_string(v) + " beyond ±" + std::to_string(kCoordinateLimit));
 }
 
 // One pixel of a figure; the dotted pen touches every other pixel along the path.
@@ -61,14 +62,14 @@ void Trace(Pen& pen, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 std::uint32_t PaletteColor(int index) {
-    if (index < 0 || index > 15) RaiseError(5);
+    if (index < 0 || index > 15) RaiseError(5, "bad argument: palette index " + std::to_string(index));
     return palette[index];
 }
 
 void SetPaletteEntry(int index, int green, int red, int blue) {
     for (int v : {green, red, blue})
-        if (v < 0 || v > 255) RaiseError(5);
-    if (index < 0 || index > 15) RaiseError(5);
+        if (v < 0 || v > 255) RaiseError(5, "bad argument: colour value " + std::to_string(v));
+    if (index < 0 || index > 15) RaiseError(5, "bad argument: palette index " + std::to_string(index));
     palette[index] = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | std::uint32_t(blue);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "program.h"
-#include "wave.h"
+#include "sound_file.h"
 #include "window.h"
 
 std::int64_t HeadlessHost::lastScripted() const {

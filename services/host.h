@@ -22,8 +22,8 @@ struct WindowSpec {
     int outerWidth, outerHeight;     // outer size, best effort
     int canvasWidth, canvasHeight;   // client area, exact
     struct Popup {
-        std::string name, caption;
-        char accessKey;              // 0 for none
+        std::string name, caption;   // the host gets the caption with "&" before its access key
+        char accessKey;              // 0 for none; CreateMainForm marks it in the caption
     };
     std::vector<Popup> popups;
     std::vector<MenuItemSpec> items;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <new>
@@ -12,47 +11,69 @@
 
 #include "canvas.h"
 #include "host.h"
+#include "data_file.h"
 #include "image_file.h"
 #include "program.h"
-#include "wave.h"
+#include "sound_file.h"
+#include "translate.h"
 
 std::uint32_t RandomState = 204;
 
 namespace {
 
-// A bitmap whose pixels would take more than 1 GiB is refused before anything is allocated.
-constexpr long long kMaxPicturePixels = 1LL << 28;
+// No sheet could sensibly be larger than 16384 × 1024 pixels (64 MiB of image), well below
+// what the image reader refuses by itself, so every picture too large is refused here,
+// from its header alone, as error 7.
+constexpr long long kMaxPicturePixels = 1LL << 24;
+// The headers, colour table and any gap before the pixels of a bitmap file.
+constexpr std::uint32_t kMaxPixelOffset = 1u << 16;
 
 std::map<std::string, Wave> openSounds;  // by upper-case alias
 
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
-// Checks what Qt's reader lets through: a truncated file would come back with black rows.
-void CheckBitmapHeader(const std::vector<unsigned char>& file) {
-    if (file.size() < 26 || file[0] != 'B' || file[1] != 'M') RaiseError(75);
-    std::uint32_t offBits = Le32(&file[10]);
-    std::uint32_t headerSize = Le32(&file[14]);
+// `"name" in /folder`, for error texts.
+std::string InFolder(const std::string& name) { return "\"" + name + "\" in " + WorkingFolder(); }
+
+// Checks a bitmap's header against the file's size before its pixels are read, and returns
+// how many bytes of the file the image takes. Only uncompressed bitmaps are read: their
+// size is fixed by the header, so a file that ends early is found out here, where a
+// run-length-encoded one would leave the image reader with pixels it never wrote.
+std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigned char>& head, std::size_t fileSize) {
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') RaiseError(75, "\"" + name + "\" is not a bitmap file");
+    std::uint32_t offBits = Le32(&head[10]);
+    std::uint32_t headerSize = Le32(&head[14]);
     long long w, h;
     int bitCount;
     std::uint32_t compression = 0;
     if (headerSize == 12) {
-        w = Le16(&file[18]);
-        h = Le16(&file[20]);
-        bitCount = Le16(&file[24]);
+        w = Le16(&head[18]);
+        h = Le16(&head[20]);
+        bitCount = Le16(&head[24]);
     } else {
-        if (headerSize < 40 || file.size() < 54) RaiseError(75);
-        w = std::int32_t(Le32(&file[18]));
-        h = std::int32_t(Le32(&file[22]));
-        bitCount = Le16(&file[28]);
-        compression = Le32(&file[30]);
+        if (headerSize < 40 || head.size() < 54) RaiseError(75, "\"" + name + "\" has a damaged bitmap header");
+        w = std::int32_t(Le32(&head[18]));
+        h = std::int32_t(Le32(&head[22]));
+        bitCount = Le16(&head[28]);
+        compression = Le32(&head[30]);
     }
-    if (h < 0) h = -h;
-    if (w <= 0 || h <= 0 || bitCount <= 0 || bitCount > 32) RaiseError(75);
-    if (w * h > kMaxPicturePixels) RaiseError(7);
-    bool packed = compression == 0 || compression == 3;  // uncompressed, or bit fields
+    if (h < 0) h = -h;  // drawn top-down
+    std::string size = std::to_string(w) + " × " + std::to_string(h);
+    if (w <= 0 || h <= 0) RaiseError(75, "\"" + name + "\" is a bitmap of " + size + " pixels");
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+        RaiseError(75, "\"" + name + "\" has " + std::to_string(bitCount) + " bits per pixel");
+    if (compression != 0 && compression != 3)  // uncompressed, or bit fields
+        RaiseError(75, "\"" + name + "\" is compressed (method " + std::to_string(compression) + "), not read");
+    if (w * h > kMaxPicturePixels) RaiseError(7, "\"" + name + "\" is a bitmap of " + size + " pixels, too large");
+    if (offBits < 14LL + headerSize || offBits > kMaxPixelOffset)
+        RaiseError(75, "\"" + name + "\" has its pixels at byte " + std::to_string(offBits));
     long long stride = (w * bitCount + 31) / 32 * 4;
-    if (packed && offBits + stride * h > (long long)file.size()) RaiseError(75);
+    auto needed = std::size_t(offBits + stride * h);
+    if (needed > fileSize)
+        RaiseError(75, "\"" + name + "\" holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " +
+                           std::to_string(needed));
+    return needed;
 }
 
 std::string Upper(std::string s) {
@@ -65,31 +86,33 @@ std::string Upper(std::string s) {
 void MakePictureEmpty(Picture& picture) { picture = Picture{}; }
 
 void LoadPicture(Picture& picture, const std::string& fileName) {
-    if (fileName.size() > 128) RaiseError(5);
-    if (!picture.empty()) RaiseError(1001);
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) RaiseError(63);
-    std::vector<unsigned char> file;
-    try {
-        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::bad_alloc&) {
-        RaiseError(7);
-    }
-    if (in.bad()) RaiseError(75);
-    CheckBitmapHeader(file);
+    if (fileName.size() > 128) RaiseError(5, "bad argument: a picture name of " + std::to_string(fileName.size()) + " bytes");
+    if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
+    DataFile file;
+    std::string why;
+    if (!file.open(fileName, why)) RaiseError(63, "cannot open " + InFolder(fileName) + ": " + why);
+    std::vector<unsigned char> bytes;
+    constexpr std::size_t kHeaderBytes = 54;  // the file header and the common part of the info header
+    if (!file.read(0, kHeaderBytes, bytes, why)) RaiseError(75, "cannot read " + InFolder(fileName) + ": " + why);
+    std::size_t needed = CheckBitmapHeader(fileName, bytes, file.size());
     Picture p;
     try {
-        if (!DecodeImage(file.data(), file.size(), p, "BMP")) RaiseError(75);
+        if (!file.read(bytes.size(), needed - bytes.size(), bytes, why))
+            RaiseError(75, "cannot read " + InFolder(fileName) + ": " + why);
+        if (bytes.size() < needed) RaiseError(75, InFolder(fileName) + " became shorter while it was read");
+        if (!DecodeImage(bytes.data(), bytes.size(), p, "BMP"))
+            RaiseError(75, "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {
-        RaiseError(7);
+        RaiseError(7, "no memory for the image of \"" + fileName + "\"");
     }
     picture = std::move(p);
 }
 
 void CreatePicture(Picture& picture, int width, int height) {
-    if (!picture.empty()) RaiseError(1001);
-    if (width <= 0 || height <= 0) RaiseError(5);
-    if ((long long)width * height > kMaxPicturePixels) RaiseError(7);
+    std::string size = std::to_string(width) + " × " + std::to_string(height);
+    if (!picture.empty()) RaiseError(1001, "a picture of " + size + " on one that already holds an image");
+    if (width <= 0 || height <= 0) RaiseError(5, "bad argument: a picture of " + size + " pixels");
+    if ((long long)width * height > kMaxPicturePixels) RaiseError(7, "no memory for a picture of " + size + " pixels");
     picture.width = width;
     picture.height = height;
     picture.pixels.assign(std::size_t(width) * height, 0xFFFFFF);
@@ -126,9 +149,12 @@ void DrawPicture(Picture* dest, const Picture& picture, int x, int y) {
 }
 
 int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon) {
-    if (buttons < 0 || buttons > 5 || icon < 0 || icon > 4) RaiseError(5);
+    if (buttons < 0 || buttons > 5 || icon < 0 || icon > 4)
+        RaiseError(5, "bad argument: message box buttons " + std::to_string(buttons) + ", icon " + std::to_string(icon));
     FlushCanvas();
-    return TheHost().messageBox(title, text, buttons, icon);
+    // A text that the caller composed from a translated template is not in the catalogue
+    // and shows as it is.
+    return TheHost().messageBox(Translate(title), Translate(text), buttons, icon);
 }
 
 void SendSoundCommand(SoundDevice& device, const std::string& command) {
@@ -138,7 +164,7 @@ void SendSoundCommand(SoundDevice& device, const std::string& command) {
     device.reply.clear();
     if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
         Wave wave;
-        if (ReadWave(w[1], wave)) {
+        if (ReadWave(w[1], wave, device.reply)) {
             openSounds[Upper(w[3])] = std::move(wave);
             return;
         }
@@ -156,7 +182,7 @@ void SendSoundCommand(SoundDevice& device, const std::string& command) {
 }
 
 void Pause(int hundredths) {
-    if (hundredths < 0 || hundredths > 65535) RaiseError(5);
+    if (hundredths < 0 || hundredths > 65535) RaiseError(5, "bad argument: a pause of " + std::to_string(hundredths));
     FlushCanvas();
     if (hundredths > 0) TheHost().sleepMs(hundredths * 10);
 }

@@ -4,8 +4,11 @@
 #include "canvas.h"
 #include "media.h"
 #include "recordfile.h"
+#include "translate.h"
 #include "window.h"
 
+#include <cstdlib>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -13,6 +16,13 @@ Host* host = nullptr;
 }
 
 void RaiseError(int number, std::string what) { throw RuntimeError{number, std::move(what)}; }
+
+std::string WorkingFolder() {
+    char* cwd = getcwd(nullptr, 0);
+    std::string folder = cwd ? cwd : "the working folder";
+    std::free(cwd);
+    return folder;
+}
 
 void EndProgram(int status) { throw ProgramEnd{status}; }
 
@@ -25,4 +35,5 @@ void ResetServices() {
     ResetMedia();
     ResetWindow();
     ResetRecordFiles();
+    ResetTranslation();
 }

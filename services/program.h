@@ -12,6 +12,9 @@ struct RuntimeError {
     std::string what;
 };
 [[noreturn]] void RaiseError(int number, std::string what = {});
+// The working folder's absolute path, which the data files' bare names are found in; for
+// the `what` of errors.
+std::string WorkingFolder();
 
 // Thrown to end the program; unwinds to the caller of the program's start-up.
 struct ProgramEnd {

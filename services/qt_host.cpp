@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +24,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "sdl_audio.h"
+#include "translate.h"
 #include "window.h"
 
 namespace {
@@ -225,11 +230,12 @@ void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
     impl->form = form;
     form->setWindowTitle(QString::fromStdString(spec.title));
-    for (const auto& p : spec.popups) {
-        QString caption = QString::fromStdString(p.caption);
-        if (p.accessKey) caption += QString("(&%1)").arg(QChar(p.accessKey));
-        impl->popups[p.name] = form->menuBar()->addMenu(caption);
-    }
+    // The game's own icon, in every size built into the program.
+    QIcon icon;
+    for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
+    form->setWindowIcon(icon);
+    for (const auto& p : spec.popups)
+        impl->popups[p.name] = form->menuBar()->addMenu(QString::fromStdString(p.caption));
     for (const auto& item : spec.items) {
         QMenu* menu = impl->popups.at(item.popup);
         if (item.caption.empty()) {
@@ -355,7 +361,13 @@ void QtHost::canvasToScreen(int x, int y, int& screenX, int& screenY) const {
 
 struct QtApplication::Impl {
     QApplication app;
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
+    Impl(int& argc, char** argv) : app(argc, argv) {
+        QString language = QString::fromStdString(ChosenLanguage());
+        QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
+            QCoreApplication::installTranslator(&qtLabels);
+    }
 };
 
 QtApplication::QtApplication(int& argc, char** argv) {

@@ -16,12 +16,16 @@ struct Field {
     int width = 0;
 };
 
-// Opens `name` for reading and writing, creating it empty if it does not exist. A leading
+// Opens `name` for reading and writing, creating it empty if there is no such name; a
+// symbolic link to a missing file is refused, never followed into creating one. A leading
 // "(n)" sets the record length (0..2048, otherwise 128) and is not part of the file name.
-// The writes of one open reach the disk together, all or nothing, when the file is closed.
+// The file stays locked (flock) against other programs that open it here until it is
+// closed, and this open sees the file as it is once the lock is held. The writes of one
+// open reach the disk together when the file is closed: all or nothing where its folder
+// takes a new file, else in place.
 // Errors: 50 number outside 1..255, 52 number already open, 5 malformed prefix, 55 empty
-// name or one with "?" or "*", 75 the file cannot be opened for reading and writing,
-// 7 no memory.
+// name or one with "?" or "*", 75 the file cannot be opened for reading and writing or is
+// not a regular file, 7 no memory.
 void OpenRecordFile(int fileNumber, const std::string& name);
 // Lays the fields out one after another from offset 0: 57 not open, 68 wider than the
 // record, 5 a negative width.
@@ -35,9 +39,10 @@ void WriteRecord(int fileNumber, std::int32_t recordNumber);
 std::string FieldText(const Field& field);
 // Cut to the field's width, or padded with spaces up to it.
 void SetField(const Field& field, const std::string& text);
-// Puts the writes on the disk (67 when the disk does not take them, the old file kept) and
-// frees the number. A number that is not open is left alone.
+// Puts the writes on the disk (67 when the disk does not take them; a replaced file is then
+// kept as it was), unlocks the file and frees the number. A number that is not open is left
+// alone.
 void CloseRecordFile(int fileNumber);
 
-// Forgets every open file without writing it.
+// Forgets every open file without writing it, and unlocks them.
 void ResetRecordFiles();

@@ -5,9 +5,10 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <vector>
 
-#include "wave.h"
+#include "sound_file.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void SdlAudio::play(const Wave& wave) {
     if (!available || wave.data.empty()) return;
     if (!running && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     running = true;
-    SDL_AudioSpec want = WantedSpec(wave.sampleRate, wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, wave.channels);
+    SDL_AudioSpec want = WantedSpec(wave.spec.freq, wave.spec.format, wave.spec.channels);
     SDL_AudioSpec have;
     SDL_AudioDeviceID device = Open(want, have);
     if (device == 0) return;
@@ -81,9 +82,13 @@ void SdlAudio::play(const Wave& wave) {
         if (cvt.needed) SDL_ConvertAudio(&cvt);
         SDL_QueueAudio(device, buffer.data(), Uint32(cvt.needed ? cvt.len_cvt : cvt.len));
         SDL_PauseAudioDevice(device, 0);
-        while (SDL_GetQueuedAudioSize(device) > 0) SDL_Delay(2);
-        // The last buffer handed to the device is still playing.
-        SDL_Delay(Uint32(1000 * have.samples / have.freq) + 5);
+        // The last buffer handed to the device is still playing when the queue is empty.
+        Uint32 tail = Uint32(1000 * have.samples / have.freq) + 5;
+        // However the device consumes it, the program waits no longer than the sound lasts.
+        Uint64 deadline = SDL_GetTicks64() + Uint64(wave.seconds() * 1000) + tail;
+        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(2);
+        Uint64 now = SDL_GetTicks64();
+        if (now < deadline) SDL_Delay(Uint32(std::min<Uint64>(tail, deadline - now)));
     }
     SDL_CloseAudioDevice(device);
 }

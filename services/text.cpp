@@ -1,6 +1,7 @@
-// Canvas text in the window's fixed-pitch Mincho font, scaled to cells of 8 × scaleX by
-// 16 × scaleY pixels. Each character is drawn into its own cell, so the advance is exact,
-// and without anti-aliasing, so only the palette colour appears.
+// Canvas text in the window's fixed-pitch Mincho font, single bytes read as Shift-JIS,
+// scaled to cells of 8 × scaleX by 16 × scaleY pixels. Each character is drawn into its own
+// cell, so the advance is exact, and without anti-aliasing, so only the palette colour
+// appears.
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr const char* kFontFamily = "IPAMincho";
+// Under a Japanese locale fontconfig names the same family in Japanese.
+constexpr const char* kFontFamilyJapanese = "IPA明朝";
 
 struct Glyph {
     int width, height;
@@ -31,12 +34,23 @@ QFont CellFont(int scaleY) {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
     static bool warned = false;
-    if (!warned && QFontInfo(font).family() != kFontFamily) {
+    QString used = QFontInfo(font).family();
+    if (!warned && used != kFontFamily && used != kFontFamilyJapanese) {
         warned = true;
         std::fprintf(stderr, "zelmora: font %s is missing; text uses %s, clipped to its cells\n", kFontFamily,
-                     QFontInfo(font).family().toUtf8().constData());
+                     used.toUtf8().constData());
     }
     return font;
+}
+
+// Single bytes as the Shift-JIS character set reads them: ASCII, and the half-width
+// katakana at 0xA1..0xDF. Every other byte, the lead byte of a double-byte character among
+// them, has no character of its own; U+FFFF is in no font, so the font draws it as it draws
+// any undefined character.
+QChar ShiftJisCharacter(unsigned char c) {
+    if (c >= 0x20 && c <= 0x7E) return QChar(c);
+    if (c >= 0xA1 && c <= 0xDF) return QChar(char16_t(0xFF61 + (c - 0xA1)));
+    return QChar(char16_t(0xFFFF));
 }
 
 // The glyph is drawn at the cell height and stretched to the cell width; whatever a
@@ -56,7 +70,7 @@ const Glyph& GlyphFor(unsigned char c, int scaleX, int scaleY) {
         p.setFont(font);
         p.setPen(Qt::white);
         p.scale(double(scaleX) / scaleY, 1.0);
-        p.drawText(0, p.fontMetrics().ascent(), QString(QChar(c)));
+        p.drawText(0, p.fontMetrics().ascent(), QString(ShiftJisCharacter(c)));
     }
     Glyph g{w, h, std::vector<bool>(std::size_t(w) * h)};
     for (int y = 0; y < h; ++y)
@@ -68,7 +82,8 @@ const Glyph& GlyphFor(unsigned char c, int scaleX, int scaleY) {
 
 void DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, int color) {
     std::uint32_t rgb = PaletteColor(color);
-    if (scaleX < 1 || scaleY < 1 || scaleX > 64 || scaleY > 64) RaiseError(5);
+    if (scaleX < 1 || scaleY < 1 || scaleX > 64 || scaleY > 64)
+        RaiseError(5, "bad argument: text scale " + std::to_string(scaleX) + " × " + std::to_string(scaleY));
     std::uint32_t* pixels = CanvasPixels();
     int cw = CanvasWidth(), ch = CanvasHeight();
     int cx = x;

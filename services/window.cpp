@@ -9,6 +9,7 @@
 
 #include "canvas.h"
 #include "program.h"
+#include "translate.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ void AfterMessages() {
     if (closeRequested) EndProgram(0);
 }
 
+// The captions in the player's language. A popup's access key is marked with "&" before the
+// look-up, so that a translation can put it on a letter of its own word ("&Game").
+WindowSpec Translated(WindowSpec spec) {
+    for (auto& popup : spec.popups) {
+        if (popup.accessKey) popup.caption += std::string("(&") + popup.accessKey + ")";
+        popup.caption = Translate(popup.caption);
+    }
+    for (auto& item : spec.items)
+        if (!item.caption.empty()) item.caption = Translate(item.caption);
+    return spec;
+}
+
 }  // namespace
 
 void CreateMainForm(const WindowSpec& spec) {
@@ -35,7 +48,7 @@ void CreateMainForm(const WindowSpec& spec) {
     for (const auto& popup : spec.popups) popupEnabled[popup.name] = true;
     for (const auto& item : spec.items) popupOfItem[item.name] = item.popup;
     quitItem = spec.quitItem;
-    TheHost().openWindow(spec);
+    TheHost().openWindow(Translated(spec));
     FlushCanvas();
 }
 
@@ -59,7 +72,7 @@ int MouseY() { return mouseY; }
 
 void SetMenuItemEnabled(const std::string& name, bool enabled) {
     auto it = popupEnabled.find(name);
-    if (it == popupEnabled.end()) RaiseError(5);
+    if (it == popupEnabled.end()) RaiseError(5, "bad argument: no menu popup \"" + name + "\"");
     it->second = enabled;
     TheHost().setMenuEnabled(name, enabled);
 }

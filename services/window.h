@@ -7,7 +7,8 @@
 
 #include "host.h"
 
-// Creates and shows the main window; its client area becomes the canvas.
+// Creates and shows the main window; its client area becomes the canvas. The host gets the
+// captions translated (translate.h), each popup's access key marked in its caption.
 void CreateMainForm(const WindowSpec& spec);
 
 // Handles waiting messages first; then true while the left button is held down, and also

@@ -125,8 +125,8 @@ void StartRound() {
     DisableMenus();
     GameOver = 0;
     PairsCleared = 0;
-    FillBox(9, 9, 655, 487, 3);
-    DrawBox(9, 9, 655, 487, 0);
+    FillBox(Felt, 3);
+    DrawBox(Felt, 0);
     ++Round;
     TimeLeft = std::int16_t(280 - 20 * Round);
     if (TimeLeft < 80) TimeLeft = 80;

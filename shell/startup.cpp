@@ -5,11 +5,13 @@
 #include "board/picks.h"
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
+#include "presentation/regions.h"
 #include "presentation/screen.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
 #include "services/program.h"
+#include "services/translate.h"
 #include "services/window.h"
 #include "shell/gameflow.h"
 
@@ -128,13 +130,16 @@ void CommandLoop() {
             RunPendingEvent();
         else
             WaitForWindowMessage();
+        if (TakeKeyPress(Key::Help)) ShowHowToPlay();
         if (PendingCommand == 1) {
             GameMode = 0;
             RunGame();
+            ForgetKeyPresses();  // keys pressed during the game, F1 too, are not acted on later
         } else if (PendingCommand == 2) {
             GameMode = 1;
-            FillBox(370, 509, 425, 527, 0);
+            FillBox(TimeField, 0);
             RunGame();
+            ForgetKeyPresses();
         } else if (PendingCommand == 400) {
             EndProgram(0);
         } else if (PendingCommand == 101) {
@@ -159,7 +164,7 @@ void EnableMenus() {
 // The box speaks to the player; the line on standard error says what failed, for a report.
 void ErrorTrap(int number, const std::string& what) {
     std::fprintf(stderr, "zelmora: error %d%s%s\n", number, what.empty() ? "" : ": ", what.c_str());
-    ShowMessageBox("error", "ｴﾗｰ" + NumberToText(number) + "が発生しました、[OK]ｸﾘｯｸすると終了します", 0, 0);
+    ShowMessageBox("error", Translate("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します", NumberToText(number)), 0, 0);
     EndProgram(1);
 }
 
@@ -171,4 +176,17 @@ void FE_HI2_ON() { PendingCommand = 102; }
 
 void FE_VER_ON() {
     ShowMessageBox("ﾊﾞｰｼﾞｮﾝ情報", "Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers", 0, 3);
+}
+
+void ShowHowToPlay() {
+    ShowMessageBox("遊び方",
+                   "同じ種類の牌を2つ、盤のどこからでも続けてクリックすると、その2つが消え、上の牌が落ちてきます。"
+                   "裏向きの牌は選んでいる間だけ表が見えるので、見た牌を覚えておきましょう。"
+                   "各ラウンドには制限時間があり、ラウンドごとに短くなります。"
+                   "盤を全部消すと、残り時間×ラウンド数が得点に加わり、すぐに次のラウンドが始まります。"
+                   "時間切れでゲームオーバーです。"
+                   "Give Up でゲームを終えると、得点が上位5位に入ればハイスコアに記録されます。"
+                   "イージーモードには時間制限も得点もありません。"
+                   "P キーか Pause キーで一時停止して盤を隠し、もう一度押すか盤をクリックすると再開します。",
+                   0, 3);
 }

@@ -24,3 +24,5 @@ void FE_VER_ON();
 void FE_CLOSE0_ON();
 void FE_HI1_ON();
 void FE_HI2_ON();
+// The rules in a box, for F1 while the program is idle.
+void ShowHowToPlay();

@@ -13,7 +13,7 @@
 
 #include "services/media.h"
 #include "services/program.h"
-#include "services/wave.h"
+#include "services/sound_file.h"
 
 namespace {
 
@@ -194,10 +194,11 @@ TEST(Sounds, FormatAndLength) {
     for (const Case& c : {Case{"OTO1.WAV", 0.01, 0.120}, Case{"OVER.WAV", 1.0, 2.0}}) {
         SCOPED_TRACE(c.name);
         Wave wave;
-        ASSERT_TRUE(ReadWave((kAssets / c.name).string(), wave));
-        EXPECT_EQ(wave.channels, 1);
-        EXPECT_EQ(wave.bitsPerSample, 16);
-        EXPECT_TRUE(wave.sampleRate == 22050 || wave.sampleRate == 44100) << wave.sampleRate;
+        std::string why;
+        ASSERT_TRUE(ReadWave((kAssets / c.name).string(), wave, why)) << why;
+        EXPECT_EQ(wave.spec.channels, 1);
+        EXPECT_EQ(wave.spec.format, AUDIO_S16LSB);
+        EXPECT_TRUE(wave.spec.freq == 22050 || wave.spec.freq == 44100) << wave.spec.freq;
         EXPECT_GE(wave.seconds(), c.minSeconds);
         EXPECT_LE(wave.seconds(), c.maxSeconds);
         int peak = 0;

@@ -1,8 +1,11 @@
 // The course of a game on the headless host: rounds cleared by a scripted player, the
-// clock running out, Give Up in both waits, the easy mode, and what the waits see of the
-// mouse.
+// clock running out, Give Up in both waits, the easy mode, what the waits see of the mouse,
+// and a game ended by closing the window or by an error.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "board/board.h"
 #include "board/picks.h"
 #include "hiscores/hifile.h"
+#include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
@@ -24,29 +28,76 @@ using Canvas = std::vector<std::uint32_t>;
 Canvas CanvasNow() { return Canvas(CanvasPixels(), CanvasPixels() + CanvasWidth() * CanvasHeight()); }
 std::uint32_t At(const Canvas& canvas, int x, int y) { return canvas[y * CanvasWidth() + x]; }
 
-struct Box {
-    int x1, y1, x2, y2;
-    bool holds(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-};
-// Where the large messages may paint: face and shadow together.
-constexpr Box kRoundClearText{204, 220, 469, 269};
-constexpr Box kMessageText{222, 220, 439, 269};  // "GAME OVER", "GIVE  UP"
-constexpr Box kBoard{10, 10, 654, 486};
+constexpr ScreenBox kBoard{10, 10, 654, 486};      // the felt inside its outline
+constexpr ScreenBox kBand{10, 195, 654, 295};       // the game-over band
+constexpr ScreenBox kHiScorePanel{50, 50, 618, 430};
 
-bool Shows(const Canvas& canvas, Box box, std::uint32_t color) {
-    for (int y = box.y1; y <= box.y2; ++y)
-        for (int x = box.x1; x <= box.x2; ++x)
-            if (At(canvas, x, y) == color) return true;
-    return false;
-}
-
-// Every pixel of `area` outside `except` has `color`.
-bool Fills(const Canvas& canvas, Box area, Box except, std::uint32_t color) {
+// Every pixel of `area` has `color`.
+bool Fills(const Canvas& canvas, ScreenBox area, std::uint32_t color) {
     for (int y = area.y1; y <= area.y2; ++y)
         for (int x = area.x1; x <= area.x2; ++x)
-            if (!except.holds(x, y) && At(canvas, x, y) != color) return false;
+            if (At(canvas, x, y) != color) return false;
     return true;
 }
+
+// `base` with `draw` done over it by the canvas operations: what a screen should show.
+Canvas Redrawn(const Canvas& base, const std::function<void()>& draw) {
+    std::copy(base.begin(), base.end(), CanvasPixels());
+    draw();
+    return CanvasNow();
+}
+
+// Whether two screens agree in every pixel of `box`; a failure names the first differences.
+::testing::AssertionResult SameIn(const Canvas& shown, const Canvas& expected, ScreenBox box) {
+    int differences = 0;
+    ::testing::Message first;
+    for (int y = box.y1; y <= box.y2; ++y)
+        for (int x = box.x1; x <= box.x2; ++x)
+            if (At(shown, x, y) != At(expected, x, y) && ++differences <= 3)
+                first << " (" << x << ", " << y << ") " << std::hex << At(shown, x, y) << " for "
+                      << At(expected, x, y) << std::dec;
+    if (differences == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differences << " pixels differ:" << first;
+}
+
+// A large message of the game flow: its shadow at (x, y), its face 2 pixels up and left.
+struct Message {
+    const char* text;
+    int x, y, shadow, face;
+};
+constexpr Message kRoundClear{"ROUND CLEAR", 206, 222, 0, 12};
+constexpr Message kGameOver{"GAME OVER", 224, 222, 14, 10};
+constexpr Message kGiveUp{"GIVE  UP", 224, 222, 0, 0};
+
+void Write(const Message& m) {
+    DrawText(m.x, m.y, m.text, 3, 3, m.shadow);
+    DrawText(m.x - 2, m.y - 2, m.text, 3, 3, m.face);
+}
+
+// A value field showing `value`: its digits start after the sign cell.
+constexpr int kRoundDigits = 226, kPointsDigits = 538;
+void Print(ScreenBox field, int firstDigit, long value) {
+    FillBox(field, 0);
+    DrawText(firstDigit, field.y1 + 1, std::to_string(value), 2, 1, 14);
+}
+
+// A freshly drawn felt under a new deal: the outline black all round, and felt green in the
+// one-pixel gaps between the columns of tiles, whatever was drawn over the felt before.
+::testing::AssertionResult FreshFelt(const Canvas& shown) {
+    std::vector<std::pair<int, int>> wrong;
+    auto check = [&](int x, int y, int color) {
+        if (At(shown, x, y) != PaletteColor(color)) wrong.emplace_back(x, y);
+    };
+    for (int x = Felt.x1; x <= Felt.x2; ++x) check(x, Felt.y1, 0), check(x, Felt.y2, 0);
+    for (int y = Felt.y1; y <= Felt.y2; ++y) check(Felt.x1, y, 0), check(Felt.x2, y, 0);
+    for (int column = 0; column + 1 < kColumns; ++column)
+        for (int y = kBoard.y1; y <= kBoard.y2; ++y) check(CellX(column) + 37, y, 3);
+    if (wrong.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << wrong.size() << " pixels wrong, the first at (" << wrong[0].first
+                                         << ", " << wrong[0].second << ")";
+}
+
+constexpr int kGiveUpX = (GiveUpButton.x1 + GiveUpButton.x2) / 2, kGiveUpY = (GiveUpButton.y1 + GiveUpButton.y2) / 2;
 
 std::pair<int, int> Middle(int cell) {
     return {CellX((cell - 1) % kColumns) + 18, CellY((cell - 1) / kColumns) + 22};
@@ -82,6 +133,7 @@ protected:
         ProgramTest::SetUp();
         host.onBlock = [this](const char* why) {
             stops.push_back({why, host.now, Round, TimeLeft, TickCount, PairsCleared, Points});
+            if (watch) watch(why);
         };
     }
 
@@ -101,7 +153,7 @@ protected:
             if (gaveUp) return;
             if (Round > rounds) {
                 gaveUp = true;
-                h.click(50, 518, waitMs);
+                h.click(kGiveUpX, kGiveUpY, waitMs);
                 return;
             }
             ClickNextPair(h);
@@ -119,21 +171,23 @@ protected:
     std::int64_t lengthMs(std::size_t i) const { return (stops[i + 1].at - stops[i].at) / 1000; }
 
     std::vector<Stop> stops;
+    std::function<void(const char* why)> watch;  // also called at each stop, after it is kept
 };
 
 // The time of every round, and at every clear the bonus of the time left at the 85th match
 // times the round, written after "ROUND CLEAR" on an emptied felt, then 3 s before the next
-// round. The round-clear test comes before the clock step, so no step falls in between. The
-// give-up in round 11 offers the points to the table.
+// round. The round-clear test comes before the clock step, so no step falls in between, and
+// the clock's count of calls runs on into the next round. The give-up in round 11 offers
+// the points to the table.
 TEST_F(GameFlowTest, ScriptedPlayerClearsRoundsForTheirBonus) {
-    Canvas atClear;
-    host.onBlock = [this, &atClear](const char* why) {
-        if (atClear.empty() && PairsCleared == 85 && !stops.empty() && stops.back().pairs == 85) atClear = CanvasNow();
-        stops.push_back({why, host.now, Round, TimeLeft, TickCount, PairsCleared, Points});
+    Canvas atClear;  // the screen in the pause after the first round's clear
+    watch = [this, &atClear](const char*) {
+        if (atClear.empty() && Points > 0) atClear = host.screen;
     };
     clearRounds("PLAY1", 10, 200);
 
     std::int32_t points = 0;
+    int carriedCounts = 0;
     for (int round = 1; round <= 11; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         EXPECT_EQ(stops[find(round, [](const Stop&) { return true; })].timeLeft, std::max(80, 280 - 20 * round));
@@ -144,12 +198,13 @@ TEST_F(GameFlowTest, ScriptedPlayerClearsRoundsForTheirBonus) {
         points += stops[match].timeLeft * round;
         EXPECT_EQ(stops[match + 1].points, points);
         EXPECT_EQ(stops[match + 2].round, round + 1);
+        EXPECT_EQ(stops[match + 2].tickCount, stops[match].tickCount);
+        carriedCounts += stops[match].tickCount != 0;
     }
+    EXPECT_GT(carriedCounts, 0);
 
     ASSERT_FALSE(atClear.empty());
-    EXPECT_TRUE(Fills(atClear, kBoard, kRoundClearText, PaletteColor(3)));
-    EXPECT_TRUE(Shows(atClear, kRoundClearText, PaletteColor(12)));
-    EXPECT_TRUE(Shows(atClear, kRoundClearText, PaletteColor(0)));
+    EXPECT_TRUE(SameIn(atClear, Redrawn(atClear, [] { FillBox(kBoard, 3); Write(kRoundClear); }), kBoard));
     EXPECT_EQ(host.menuLog.size(), 2u * 11 + 2);
     EXPECT_EQ(host.menuLog.back(), kOneGameOfMenus.back());
     EXPECT_EQ(HiScoreTable[0].ScoreText, NumberToText(points));  // offered at the give-up
@@ -192,18 +247,23 @@ TEST_F(GameFlowTest, EasyModeHasNoClockAndNoPoints) {
         EXPECT_EQ(s.tickCount, 0);
         EXPECT_EQ(s.points, 0);
     }
-    EXPECT_TRUE(Fills(CanvasNow(), {370, 509, 425, 527}, {0, 0, -1, -1}, PaletteColor(0)));
+    EXPECT_TRUE(Fills(CanvasNow(), TimeField, PaletteColor(0)));
     EXPECT_GT(host.now, 300 * 1000000LL);
     for (const auto& sound : host.sounds) EXPECT_EQ(sound.name, "OTO1.WAV");
 }
 
 // 260 units of 101 clock steps, then the band in 51 steps of 50 ms, "GAME OVER", the
 // game-over sound, 1 s, and the menus back, with no hi-score offered; also when the time
-// runs out after a first pick.
+// runs out after a first pick, whose face and mark then stay shown.
 class ClockRunsOut : public GameFlowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ClockRunsOut, EndsTheGameWithTheBand) {
     bool firstPick = GetParam();
+    Canvas dealt, picked;  // the screen at the first clock step and at the pick's sound
+    watch = [this, &dealt, &picked](const char* why) {
+        if (dealt.empty()) dealt = host.screen;
+        if (picked.empty() && std::string(why) == "sound") picked = host.screen;
+    };
     play("PLAY1", [firstPick](HeadlessHost& h, int calls) {
         if (firstPick && calls == 0) h.click(CellX(0) + 18, CellY(0) + 22, 1000);
     });
@@ -226,11 +286,14 @@ TEST_P(ClockRunsOut, EndsTheGameWithTheBand) {
     EXPECT_EQ(TextToNumber(HiScoreTable[0].ScoreText), 0);
 
     Canvas canvas = CanvasNow();
-    EXPECT_TRUE(Fills(canvas, {10, 195, 654, 295}, kMessageText, PaletteColor(0)));
     EXPECT_EQ(At(canvas, 47, 194), PaletteColor(3));  // a felt gap between two columns
     EXPECT_EQ(At(canvas, 47, 296), PaletteColor(3));
-    EXPECT_TRUE(Shows(canvas, kMessageText, PaletteColor(10)));
-    EXPECT_TRUE(Shows(canvas, kMessageText, PaletteColor(14)));
+    if (firstPick) {
+        ScreenBox cell{CellX(0), CellY(0), CellX(0) + 36, CellY(0) + 46};
+        EXPECT_FALSE(SameIn(picked, dealt, cell));
+        EXPECT_TRUE(SameIn(canvas, picked, cell));
+    }
+    EXPECT_TRUE(SameIn(canvas, Redrawn(canvas, [] { FillBox(kBand, 0); Write(kGameOver); }), kBand));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, ClockRunsOut, ::testing::Values(false, true),
@@ -248,7 +311,7 @@ TEST_P(GiveUp, EndsTheGameInEitherWait) {
             h.click(CellX(0) + 18, CellY(0) + 22, 1000);
         } else if (before.empty()) {
             before = CanvasNow();
-            h.click(50, 518, 1000);
+            h.click(kGiveUpX, kGiveUpY, 1000);
         }
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
@@ -257,15 +320,8 @@ TEST_P(GiveUp, EndsTheGameInEitherWait) {
     EXPECT_EQ(host.sounds.size(), firstPick ? 1u : 0u);
     EXPECT_EQ(host.menuLog, kOneGameOfMenus);
     Canvas after = CanvasNow();
-    bool written = false;
-    for (int y = kBoard.y1; y <= kBoard.y2; ++y)
-        for (int x = kBoard.x1; x <= kBoard.x2; ++x)
-            if (At(after, x, y) != At(before, x, y)) {
-                ASSERT_TRUE(kMessageText.holds(x, y)) << x << ", " << y;
-                ASSERT_EQ(At(after, x, y), PaletteColor(0));
-                written = true;
-            }
-    EXPECT_TRUE(written);
+    EXPECT_FALSE(SameIn(after, before, kBoard));
+    EXPECT_TRUE(SameIn(after, Redrawn(before, [] { Write(kGiveUp); }), kBoard));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, GiveUp, ::testing::Values(false, true),
@@ -276,9 +332,10 @@ INSTANTIATE_TEST_SUITE_P(GameFlow, GiveUp, ::testing::Values(false, true),
 TEST_F(GameFlowTest, GiveUpBorderIsNotAGiveUp) {
     play("PLAY1", [](HeadlessHost& h, int calls) {
         if (calls != 0) return;
-        for (auto [x, y] : {std::pair{20, 518}, {95, 518}, {50, 506}, {50, 530}}) h.click(x, y, 500);
+        const auto [x1, y1, x2, y2] = GiveUpButton;
+        for (auto [x, y] : {std::pair{x1, kGiveUpY}, {x2, kGiveUpY}, {kGiveUpX, y1}, {kGiveUpX, y2}}) h.click(x, y, 500);
         h.click(CellX(3) + 18, CellY(3) + 22, 500);
-        h.click(50, 518, 500);
+        h.click(kGiveUpX, kGiveUpY, 500);
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(host.sounds.size(), 1u);
@@ -296,7 +353,7 @@ TEST_F(GameFlowTest, ClickInsideAPauseIsNotSeen) {
         h.click(CellX(1) + 18, CellY(0) + 22, 1000);     // a miss: sound, then 300 ms
         h.click(CellX(2) + 18, CellY(0) + 22, 150, 50);  // inside the pause
         h.click(CellX(3) + 18, CellY(0) + 22, 50, 500);  // held past its end
-        h.click(50, 518, 1000);
+        h.click(kGiveUpX, kGiveUpY, 1000);
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     ASSERT_EQ(host.sounds.size(), 3u);
@@ -326,7 +383,7 @@ TEST_F(GameFlowTest, HoldingTheButtonStopsTheClock) {
     play("PLAY1", [](HeadlessHost& h, int calls) {
         if (calls != 0) return;
         h.click(300, 500, 2000, 10000);
-        h.click(50, 518, 1000);
+        h.click(kGiveUpX, kGiveUpY, 1000);
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     auto position = [](const Stop& s) { return s.timeLeft * 101 - s.tickCount; };
@@ -334,6 +391,155 @@ TEST_F(GameFlowTest, HoldingTheButtonStopsTheClock) {
     while (held + 1 < stops.size() && stops[held + 1].at - stops[held].at < 10 * 1000000LL) ++held;
     ASSERT_LT(held + 1, stops.size());
     EXPECT_EQ(position(stops[held]) - position(stops[held + 1]), 1);
+}
+
+// Every round starts on a freshly drawn felt, whatever the hi-score table, the last round
+// or the last game left on it, and shows its round and the points of that moment in their
+// fields; the bonus of a cleared round shows at once. Game 1 starts over the hi-score table,
+// clears round 1 and gives up in round 2 with its points; game 2 starts over the table that
+// the give-up drew.
+TEST_F(GameFlowTest, EveryRoundStartsOnAFreshFeltShowingRoundAndPoints) {
+    struct Shot {
+        int round;
+        std::int32_t points;
+        Canvas screen;
+    };
+    std::vector<Shot> starts, clears;
+    int lastRound = 0;
+    watch = [this, &starts, &clears, &lastRound](const char*) {
+        if (Round != 0 && Round != lastRound) starts.push_back({Round, Points, host.screen});
+        if (clears.empty() && Points > 0) clears.push_back({Round, Points, host.screen});
+        lastRound = Round;
+    };
+    host.choose("HI1");
+    host.choose("PLAY1");
+    host.whenIdle = [phase = 0](HeadlessHost& h) mutable {
+        if (phase == 0 && Round == 1) {
+            ClickNextPair(h);
+        } else if ((phase == 0 && Round == 2) || (phase == 2 && Round == 1)) {
+            ++phase;
+            h.click(kGiveUpX, kGiveUpY, 1000);
+        } else if (phase == 1 && Round == 0) {
+            ++phase;
+            h.choose("PLAY1");
+        }
+    };
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+
+    ASSERT_EQ(clears.size(), 1u);
+    std::int32_t bonus = clears[0].points;
+    EXPECT_TRUE(SameIn(clears[0].screen, Redrawn(clears[0].screen, [&] { Print(PointsField, kPointsDigits, bonus); }),
+                       PointsField));
+    ASSERT_EQ(starts.size(), 3u);
+    const std::pair<int, std::int32_t> shown[] = {{1, 0}, {2, bonus}, {1, 0}};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        SCOPED_TRACE("round start " + std::to_string(i + 1));
+        const Canvas& screen = starts[i].screen;
+        EXPECT_TRUE(FreshFelt(screen));
+        Canvas expected = Redrawn(screen, [&] {
+            Print(RoundField, kRoundDigits, shown[i].first);
+            Print(PointsField, kPointsDigits, shown[i].second);
+        });
+        EXPECT_TRUE(SameIn(screen, expected, RoundField));
+        EXPECT_TRUE(SameIn(screen, expected, PointsField));
+    }
+}
+
+// An easy game after a normal one starts with the time field cleared of the digits that the
+// normal game left there, and keeps it empty.
+TEST_F(GameFlowTest, EasyGameAfterANormalOneShowsNoTime) {
+    int normalShowingTime = 0, easyBlocks = 0, easyShowingTime = 0;
+    watch = [&](const char*) {
+        bool empty = Fills(host.screen, TimeField, PaletteColor(0));
+        if (GameMode == 0) normalShowingTime += !empty;
+        if (GameMode == 1) ++easyBlocks, easyShowingTime += !empty;
+    };
+    host.choose("PLAY1");
+    host.click(kGiveUpX, kGiveUpY, 3000);
+    host.choose("PLAY2", 500);
+    host.click(kGiveUpX, kGiveUpY, 3000);
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_GT(normalShowingTime, 0);
+    EXPECT_GT(easyBlocks, 100);
+    EXPECT_EQ(easyShowingTime, 0);
+}
+
+// Closing the window in the middle of a game, with points that the table would take, lets
+// the pause or the sound in progress finish; the program then ends at its next look at the
+// window, with status 0, and the score file is left as it was.
+struct Closing {
+    const char* label;
+    const char* why;  // the round-clear pause after round 1, or the first pick sound of round 2
+};
+void PrintTo(const Closing& closing, std::ostream* os) { *os << closing.label; }
+class ClosingTheWindow : public GameFlowTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingTheWindow, FinishesWhatBlocksAndEndsWithoutSaving) {
+    const std::string why = GetParam().why;
+    std::string file = fileBytes("qelvant_sc.dat");
+    std::int64_t blockEnd = -1;
+    watch = [this, why, &blockEnd](const char* now) {
+        if (blockEnd >= 0 || Points == 0 || now != why) return;
+        blockEnd = host.now + (why == "pause" ? 3000000 : std::int64_t(0));
+        host.schedule({HeadlessHost::Input::Close, host.now + 1000, 0, 0, {}});
+    };
+    play("PLAY1", [](HeadlessHost& h, int) { ClickNextPair(h); });
+    EXPECT_EQ(run(), 0);
+
+    ASSERT_GE(blockEnd, 0);
+    if (why == "sound") blockEnd += host.sounds.back().length;
+    EXPECT_GE(host.now, blockEnd);
+    EXPECT_LT(host.now, blockEnd + 20000);  // a clock step and a look at the window
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(fileBytes("qelvant_sc.dat"), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFlow, ClosingTheWindow,
+                         ::testing::Values(Closing{"DuringTheRoundClearPause", "pause"},
+                                           Closing{"DuringAPickSound", "sound"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A save that fails in the middle of a game (the give-up's points enter the table, the disk
+// takes no more) ends the program through the error trap: the table drawn first, then the
+// box with error 67, then status 1; the old file stays, and the game ends no other way.
+TEST_F(GameFlowTest, ASaveFailingAtTheGiveUpEndsThroughTheErrorTrap) {
+    std::string file = fileBytes("qelvant_sc.dat");
+    auto files = [this] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
+    auto filesBefore = files();
+    Canvas atBox;
+    watch = [this, &atBox](const char* why) {
+        if (std::string(why) == "box") atBox = host.screen;
+    };
+    // A full disk from round 2 on: no file may grow, and a write past that fails instead
+    // of ending the process.
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    play("PLAY1", [&saved, full = false](HeadlessHost& h, int) mutable {
+        if (Round == 1) {
+            ClickNextPair(h);
+        } else if (!full) {
+            full = true;
+            rlimit none{0, saved.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &none);
+            h.click(kGiveUpX, kGiveUpY, 1000);
+        }
+    });
+    EXPECT_EQ(run(), 1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].title, "error");
+    EXPECT_EQ(host.boxes[0].text, "ｴﾗｰ 67が発生しました、[OK]ｸﾘｯｸすると終了します");
+    EXPECT_EQ(fileBytes("qelvant_sc.dat"), file);
+    EXPECT_EQ(files(), filesBefore);  // no copy left behind
+    ASSERT_FALSE(atBox.empty());
+    EXPECT_TRUE(SameIn(atBox, CanvasNow(), kHiScorePanel));
+    EXPECT_EQ(At(atBox, 300, kHiScorePanel.y1), PaletteColor(15));
+    EXPECT_EQ(At(atBox, kHiScorePanel.x2, 300), PaletteColor(0));
+    EXPECT_EQ(At(atBox, 60, 420), PaletteColor(8));
+    EXPECT_EQ(host.menuLog.back(), (std::pair<std::string, bool>{"HI0", false}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The hi-scores: the panel, the entry of a score, the erase command, the score file at
 // start-up, and saves that survive being killed at any moment.
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -191,12 +193,48 @@ TEST_F(HiScoreTableTest, AScoreEntersBelowTheFirstEntryItIsGreaterThan) {
     }
 }
 
+// On a full disk (a limit on file sizes below the score file's) the save fails.
 TEST_F(HiScoreTableTest, TheTableIsDrawnBeforeTheFileIsWritten) {
     start(kTable);
-    removeFile(kScoreFile);
-    fs::create_directory(dir / kScoreFile);
-    EXPECT_EQ(ErrorOf([] { InsertScore(350); }), 75);
+    rlimit saved, full{60, RLIM_INFINITY};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    full.rlim_max = saved.rlim_max;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    int error = ErrorOf([] { InsertScore(350); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(error, 67);
     EXPECT_EQ(RankRow(3), "3: 350");
+    EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kTable, kTail));
+}
+
+// Another game running at the same time changes the file between this game's start-up and
+// its change of the table: the change goes into the table as the file holds it then.
+TEST_F(HiScoreTableTest, AChangeGoesIntoTheTableAsTheFileHoldsItNow) {
+    struct Case {
+        const char* what;
+        Scores otherGame;       // what the other game left in the file
+        std::int32_t points;    // 0: this game erases the table
+        Scores after;
+    };
+    const Case cases[] = {
+        {"the other erased it", kBlank, 350, {" 350", "        ", "        ", "        ", "        "}},
+        {"the other entered a top score", {" 900", " 500", " 400", " 300", " 200"}, 450,
+         {" 900    ", " 500    ", " 450", " 400    ", " 300    "}},
+        {"the other's scores now beat this one", {" 900", " 800", " 700", " 600", " 550"}, 450,
+         {" 900    ", " 800    ", " 700    ", " 600    ", " 550    "}},
+        {"the other entered one, this game erases", {" 900", " 500", " 400", " 300", " 200"}, 0, kBlank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(kTable);
+        writeFile(kScoreFile, ScoreFile(c.otherGame, kTail));
+        if (c.points) InsertScore(c.points);
+        else EraseHiScores();
+        EXPECT_EQ(TableScores(), c.after);
+        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(c.after, kTail));
+    }
 }
 
 using HiScoreProgramTest = ProgramTest;
@@ -315,11 +353,47 @@ int KillSaverAfter(int delayUs) {
     return status;
 }
 
+// Games running at the same time each change the table as the file holds it, one after
+// the other: no change is lost, whether the save replaces the file or writes it in place.
+TEST_F(HiScoreProgramTest, ChangesOfGamesRunningAtOnceAreNeverLost) {
+    for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "replaced");
+        writeFile(kScoreFile, ScoreFile(kBlank, "tail"));
+        if (inPlace) fs::create_hard_link(dir / kScoreFile, dir / "second-link.dat");
+        const int games = 3, changes = 150;
+        std::vector<pid_t> pids;
+        std::string count = std::to_string(changes);
+        for (int g = 0; g < games; ++g) {
+            char* argv[] = {const_cast<char*>(KILL_SAVER_PATH), const_cast<char*>("add"), count.data(), nullptr};
+            pid_t pid;
+            ASSERT_EQ(posix_spawn(&pid, KILL_SAVER_PATH, nullptr, nullptr, argv, environ), 0);
+            pids.push_back(pid);
+        }
+        for (pid_t pid : pids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        Scores expected = kBlank;
+        expected[0] = NumberToText(games * changes);
+        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(expected, "tail"));
+        fs::remove(dir / "second-link.dat");
+    }
+}
+
 TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
     const std::string tail = "tail kept\n";
     const std::string tables[2] = {ScoreFile({" 500", " 400", " 300", " 200", " 100"}, tail),
                                    ScoreFile({" 9000000", " 80000", " 7000", " 600", " 50"}, tail)};
     writeFile(kScoreFile, ScoreFile(kBlank, tail));
+    auto others = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename() != kScoreFile && entry.path().extension() != ".BMP" &&
+                entry.path().extension() != ".WAV")
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
     std::mt19937 random(5);
     int found[2] = {0, 0};
     for (int i = 0; i < 150; ++i) {
@@ -328,10 +402,18 @@ TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
         std::string bytes = fileBytes(kScoreFile);
         ASSERT_TRUE(bytes == tables[0] || bytes == tables[1]) << "after kill " << i;
         ++found[bytes == tables[1]];
+        // A kill between naming the new file and its rename may leave it for a moment; the
+        // next save removes it, so at most one is ever there.
+        ASSERT_LE(others().size(), 1u) << "after kill " << i;
     }
     // Kills came both after the first table and after the second: saves were under way.
     EXPECT_GT(found[0], 0);
     EXPECT_GT(found[1], 0);
+    UseHost(host);
+    ResetServices();
+    ReadHiScores();
+    SaveHiScores();
+    EXPECT_TRUE(others().empty());
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "services/media.h"
 #include "services/sdl_audio.h"
-#include "services/wave.h"
+#include "services/sound_file.h"
+#include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
 
 namespace fs = std::filesystem;
@@ -26,34 +32,112 @@ protected:
     fs::path previous;
 };
 
-// Writes a file in the temp directory and returns its path.
-std::string TempFile(const std::string& name, const std::string& bytes) {
-    auto path = fs::temp_directory_path() / ("zelmora-media-" + name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-}
-
+std::string Le16(std::uint16_t v) { return {char(v), char(v >> 8)}; }
 std::string Le32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 
-// A 24-bit bitmap header that claims `width` × `height` pixels, and `pixelBytes` bytes of data.
-std::string Bitmap(std::int32_t width, std::int32_t height, std::size_t pixelBytes) {
-    std::string info = Le32(40) + Le32(width) + Le32(std::uint32_t(height)) + std::string("\x01\x00\x18\x00", 4) +
-                       Le32(0) + Le32(0) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
-    return "BM" + Le32(std::uint32_t(54 + pixelBytes)) + Le32(0) + Le32(54) + info + std::string(pixelBytes, '\x40');
+// A bitmap header that claims `width` × `height` pixels of `bits` bits, with `compression`,
+// then `pixelBytes` bytes of data.
+std::string Bitmap(std::int32_t width, std::int32_t height, std::size_t pixelBytes, int bits = 24,
+                   std::uint32_t compression = 0) {
+    std::uint32_t palette = bits <= 8 ? 4u << bits : 0;
+    std::string info = Le32(40) + Le32(width) + Le32(std::uint32_t(height)) + Le16(1) + Le16(std::uint16_t(bits)) +
+                       Le32(compression) + Le32(0) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+    return "BM" + Le32(std::uint32_t(54 + palette + pixelBytes)) + Le32(0) + Le32(54 + palette) + info +
+           std::string(palette, '\x20') + std::string(pixelBytes, '\x40');
 }
 
-TEST_F(MediaTest, LoadPictureErrors) {
+// A file of `size` bytes that begins with `head` and holds nothing else on the disk.
+void SparseFile(const std::string& name, const std::string& head, off_t size) {
+    std::ofstream(name, std::ios::binary) << head;
+    ASSERT_EQ(truncate(name.c_str(), size), 0);
+}
+
+// Makes `name` one of the things that are no data file.
+enum class Odd { Directory, Fifo, LinkToZero };
+void MakeOdd(const std::string& name, Odd odd) {
+    fs::remove_all(name);
+    if (odd == Odd::Directory) fs::create_directory(name);
+    if (odd == Odd::Fifo) {
+        ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+    }
+    if (odd == Odd::LinkToZero) fs::create_symlink("/dev/zero", name);
+}
+
+// In a scratch working directory of its own, so that bad files can be laid out by name.
+class DataFileTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseHost(host);
+        ResetServices();
+    }
+};
+
+TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // lays out "x.bmp"
+        int error;
+        const char* says;     // part of the error's text
+        std::uint32_t pixel;  // of a picture that loads
+    };
+    const std::string name = "x.bmp";
+    auto bytes = [&](std::string b) { return [=] { std::ofstream("x.bmp", std::ios::binary) << b; }; };
+    auto odd = [&](Odd o) { return [=] { MakeOdd(name, o); }; };
+    const Case cases[] = {
+        {"missing", [] {}, 63, "cannot open \"x.bmp\" in /", 0},
+        {"a directory", odd(Odd::Directory), 63, "a directory", 0},
+        {"a FIFO, which must not block", odd(Odd::Fifo), 63, "not a regular file", 0},
+        {"a link to /dev/zero", odd(Odd::LinkToZero), 63, "not a regular file", 0},
+        {"text", bytes("not a bitmap at all, just text"), 75, "\"x.bmp\" is not a bitmap file", 0},
+        {"empty", bytes(""), 75, "not a bitmap file", 0},
+        // 4 × 4 at 24 bits needs 4 rows of 12 bytes; the file stops after two.
+        {"pixels cut short", bytes(Bitmap(4, 4, 24)), 75, "holds 78 bytes: its 4 × 4 pixels need 102", 0},
+        {"no pixels at all", bytes(Bitmap(4, 4, 0)), 75, "need 102", 0},
+        {"zero width", bytes(Bitmap(0, 4, 48)), 75, "0 × 4", 0},
+        {"7 bits per pixel", bytes(Bitmap(4, 4, 48, 7)), 75, "7 bits per pixel", 0},
+        {"RLE8 that ends early", bytes(Bitmap(64, 64, 100, 8, 1)), 75, "compressed", 0},
+        {"RLE8 of 5790 × 5790 in 1 KB", bytes(Bitmap(5790, 5790, 1000, 8, 1)), 75, "compressed", 0},
+        {"RLE4", bytes(Bitmap(4, 4, 16, 4, 2)), 75, "compressed", 0},
+        {"pixels beyond any header", bytes(Bitmap(4, 4, 48).replace(10, 4, Le32(0xFFFFFF00u))), 75, "pixels at byte", 0},
+        {"header size that wraps", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(0xFFFFFFF8u))), 75, "pixels at byte", 0},
+        // Too large is one number, whether the image reader would refuse it or not.
+        {"60000 × 60000", bytes(Bitmap(60000, 60000, 16)), 7, "60000 × 60000 pixels, too large", 0},
+        {"9000 × 9000 at 1 bit", bytes(Bitmap(9000, 9000, 16, 1)), 7, "too large", 0},
+        {"5000 × 4000 in 805 MB", [] { SparseFile("x.bmp", Bitmap(5000, 4000, 0, 24).substr(0, 54), 805000000); }, 7,
+         "too large", 0},
+        {"a 3 GiB file of 4 × 4 pixels", [] { SparseFile("x.bmp", Bitmap(4, 4, 48), 3LL << 30); }, 0, "", 0x404040},
+        {"top-down", bytes(Bitmap(4, -4, 48)), 0, "", 0x404040},
+        {"8 bits with a colour table", bytes(Bitmap(4, 4, 16, 8)), 0, "", 0x202020},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(name);
+        c.make();
+        Picture p;
+        int error = 0;
+        std::string what;
+        try {
+            LoadPicture(p, name);
+        } catch (const RuntimeError& e) {
+            error = e.number;
+            what = e.what;
+        }
+        EXPECT_EQ(error, c.error) << what;
+        EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        EXPECT_EQ(p.empty(), c.error != 0);
+        if (c.error == 0) {
+            EXPECT_EQ(p.pixels[0], c.pixel);
+        }
+    }
+}
+
+TEST_F(DataFileTest, LoadPictureArgumentErrors) {
     Picture p;
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(p, "NoSuchFile.BMP"); }), 63);
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(p, TempFile("text.bmp", "not a bitmap at all, just text")); }), 75);
-    // 4 × 4 at 24 bits needs 4 rows of 12 bytes; the file stops after two.
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(p, TempFile("short.bmp", Bitmap(4, 4, 24))); }), 75);
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(p, TempFile("huge.bmp", Bitmap(60000, 60000, 16))); }), 7);
     EXPECT_EQ(ErrorOf([&] { LoadPicture(p, std::string(129, 'a')); }), 5);
-    ASSERT_EQ(ErrorOf([&] { LoadPicture(p, TempFile("good.bmp", Bitmap(4, 4, 48))); }), 0);
-    EXPECT_EQ(p.width, 4);
-    EXPECT_EQ(p.pixels[0], 0x404040u);
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(p, "Figure.BMP"); }), 1001);
+    ASSERT_EQ(ErrorOf([&] { LoadPicture(p, "Figure.BMP"); }), 0);
+    EXPECT_EQ(p.width, 100);
+    EXPECT_EQ(ErrorOf([&] { LoadPicture(p, "MAJ8B.BMP"); }), 1001);
 }
 
 TEST_F(MediaTest, CreateAndReleasePictures) {
@@ -135,20 +219,86 @@ TEST_F(MediaTest, PausesMoveTheClockAndRejectBadLengths) {
     EXPECT_EQ(ErrorOf([] { Pause(-1); }), 5);
 }
 
-TEST_F(MediaTest, SoundCommandsPlayToTheEndOrStaySilent) {
+// A WAV file: a "fmt " chunk of the given format tag and fields, then `data` bytes; the
+// RIFF and data sizes as if the file held `claimed` data bytes.
+std::string WaveFile(int tag, int channels, int rate, int bits, int blockAlign, const std::string& data,
+                     const std::string& extra = "", std::size_t claimed = 0) {
+    if (!claimed) claimed = data.size();
+    std::string fmt = Le16(std::uint16_t(tag)) + Le16(std::uint16_t(channels)) + Le32(std::uint32_t(rate)) +
+                      Le32(std::uint32_t(rate * blockAlign)) + Le16(std::uint16_t(blockAlign)) +
+                      Le16(std::uint16_t(bits)) + extra;
+    std::string body = "WAVEfmt " + Le32(std::uint32_t(fmt.size())) + fmt + "data" + Le32(std::uint32_t(claimed));
+    return "RIFF" + Le32(std::uint32_t(body.size() + claimed)) + body + data;
+}
+
+TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // lays out "x.wav"
+        std::int64_t lengthUs;       // 0: silent
+    };
+    auto bytes = [](std::string b) { return [=] { std::ofstream("x.wav", std::ios::binary) << b; }; };
+    auto odd = [](Odd o) { return [=] { MakeOdd("x.wav", o); }; };
+    // One block of IMA ADPCM: a 4-byte header and 252 bytes of 4-bit codes, 505 frames.
+    const std::string adpcm = std::string(4, '\0') + std::string(252, '\x11');
+    const Case cases[] = {
+        {"8-bit PCM", bytes(WaveFile(1, 1, 8000, 8, 1, std::string(800, '\x90'))), 100000},
+        {"16-bit stereo PCM", bytes(WaveFile(1, 2, 22050, 16, 4, std::string(4 * 2205, '\x10'))), 100000},
+        {"24-bit PCM", bytes(WaveFile(1, 1, 48000, 24, 3, std::string(3 * 4800, '\x10'))), 100000},
+        {"32-bit float", bytes(WaveFile(3, 1, 10000, 32, 4, std::string(4 * 1000, '\0'))), 100000},
+        {"µ-law", bytes(WaveFile(7, 1, 8000, 8, 1, std::string(4000, '\x7f'))), 500000},
+        {"IMA ADPCM", bytes(WaveFile(0x11, 1, 5050, 4, 256, adpcm, Le16(2) + Le16(505))), 100000},
+        {"cut short in its data", bytes(WaveFile(1, 1, 8000, 16, 2, std::string(1601, '\x10'), "", 16000)), 100000},
+        {"1 Hz", bytes(WaveFile(1, 1, 1, 8, 1, std::string(3000, '\x80'))), 0},
+        {"not a WAV", bytes("RIFF, then nothing"), 0},
+        {"missing", [] {}, 0},
+        {"a directory", odd(Odd::Directory), 0},
+        {"a FIFO, which must not block", odd(Odd::Fifo), 0},
+        {"a link to /dev/zero", odd(Odd::LinkToZero), 0},
+        {"3 GiB", [] { SparseFile("x.wav", WaveFile(1, 1, 8000, 8, 1, std::string(800, '\x90')), 3LL << 30); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("x.wav");
+        c.make();
+        host = HeadlessHost{};
+        SoundDevice device;
+        SendSoundCommand(device, "OPEN x.wav ALIAS WAVE1");
+        SendSoundCommand(device, "play wave1 notify wait");
+        SendSoundCommand(device, "CLOSE WAVE1");
+        if (c.lengthUs) {
+            ASSERT_EQ(host.sounds.size(), 1u);
+            EXPECT_EQ(host.sounds[0].name, "x.wav");
+            EXPECT_NEAR(double(host.sounds[0].length), double(c.lengthUs), 1.0);
+            EXPECT_EQ(host.now, host.sounds[0].length);  // the play waited for its end
+        } else {
+            EXPECT_TRUE(host.sounds.empty());
+            EXPECT_EQ(host.now, 0);
+            EXPECT_NE(device.lastError, 0);
+        }
+    }
+    // A closed alias plays nothing.
     SoundDevice device;
-    SendSoundCommand(device, "OPEN OTO1.WAV ALIAS WAVE1");
-    SendSoundCommand(device, "play wave1 notify wait");
-    SendSoundCommand(device, "CLOSE WAVE1");
-    ASSERT_EQ(host.sounds.size(), 1u);
-    EXPECT_EQ(host.sounds[0].name, "OTO1.WAV");
-    EXPECT_EQ(host.now, host.sounds[0].length);
-    SendSoundCommand(device, "PLAY WAVE1 NOTIFY WAIT");  // closed: nothing plays
-    SendSoundCommand(device, "OPEN NOSUCH.WAV ALIAS WAVE6");
-    SendSoundCommand(device, "PLAY WAVE6 NOTIFY WAIT");
-    SendSoundCommand(device, "CLOSE WAVE6");
-    EXPECT_EQ(host.sounds.size(), 1u);
+    SendSoundCommand(device, "PLAY WAVE1 NOTIFY WAIT");
+    EXPECT_TRUE(host.sounds.empty());
     EXPECT_NE(device.lastError, 0);
+}
+
+// A pick sound that cannot be read leaves the running game going, silently.
+TEST_F(DataFileTest, APickSoundThatCannotBeReadLeavesTheGameGoing) {
+    for (Odd odd : {Odd::Directory, Odd::Fifo, Odd::LinkToZero}) {
+        SCOPED_TRACE(int(odd));
+        MakeOdd("OTO1.WAV", odd);
+        host = HeadlessHost{};
+        host.choose("PLAY1");
+        host.click(20, 20, 500);   // a pick
+        host.click(50, 518, 500);  // the Give Up button
+        EXPECT_EQ(ProgramTest::run(), HeadlessHost::kScriptEnded);
+        EXPECT_TRUE(host.boxes.empty());
+        EXPECT_TRUE(host.sounds.empty());
+        EXPECT_TRUE(host.menuEnabled["PLAY0"]);  // the game ended by its Give Up
+        EXPECT_GE(host.menuLog.size(), 4u);
+    }
 }
 
 TEST_F(MediaTest, RandomGeneratorFollowsItsConstants) {
@@ -177,24 +327,35 @@ TEST_F(MediaTest, NumberText) {
 
 // SDL's file-writing driver consumes the sound at about its real pace (it waits a whole
 // number of milliseconds per buffer, a few per cent quick); the play must not return
-// before the sound has been heard.
+// before the sound has been heard, nor wait much longer. The sounds of every form reach
+// the device through the same conversion: the game's own, and a float one.
 TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
-    auto out = fs::temp_directory_path() / "zelmora-disk-audio.raw";
+    std::string folder = (fs::temp_directory_path() / "zelmora-audio-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    auto out = fs::path(folder) / "disk-audio.raw";
+    auto floatSound = fs::path(folder) / "float.wav";
+    std::ofstream(floatSound, std::ios::binary) << WaveFile(3, 2, 32000, 32, 8, std::string(8 * 16000, '\0'));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    Wave wave;
-    ASSERT_TRUE(ReadWave(std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", wave));
-    {
-        SdlAudio audio;
-        auto start = std::chrono::steady_clock::now();
-        audio.play(wave);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_GE(seconds, 0.95 * wave.seconds());
+    for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string()}) {
+        SCOPED_TRACE(path);
+        Wave wave;
+        std::string why;
+        ASSERT_TRUE(ReadWave(path, wave, why)) << why;
+        {
+            SdlAudio audio;
+            auto start = std::chrono::steady_clock::now();
+            audio.play(wave);
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_GE(seconds, 0.95 * wave.seconds());
+            EXPECT_LE(seconds, wave.seconds() + 0.5);  // waits no longer than the sound, give or take start-up
+        }
+        // The device writes 16-bit or wider frames at no less than the sound's rate.
+        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * 22050 * 2));
     }
-    EXPECT_GE(fs::file_size(out), wave.data.size());
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
-    fs::remove(out);
+    fs::remove_all(folder);
 }
 
 }  // namespace

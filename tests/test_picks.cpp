@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "board/picks.h"
+#include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "shell/gameflow.h"
@@ -170,7 +171,7 @@ TEST_P(MatchTest, RemovesThePairAndClosesTheGaps) {
     EXPECT_EQ(pauseAfterSound(1), 200);
 
     Canvas played = Board(CanvasNow());
-    FillBox(9, 9, 655, 487, 3);
+    FillBox(Felt, 3);
     DrawBoard();
     EXPECT_EQ(played, Board(CanvasNow()));
 }

@@ -1,5 +1,7 @@
 // The record-file service on small files in a scratch working directory: records by
 // number, fields, every runtime error, and saves that replace the file whole or not at all.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -237,6 +239,102 @@ TEST_F(RecordFileTest, AFileThatCannotBeOpenedForReadingAndWritingIs75) {
     EXPECT_EQ(ErrorOf([] { OpenRecordFile(1, "(24)ro.dat"); }), 0);  // the failed open left number 1 free
 }
 
+// Saves in folders and of files that the player shares with others: the file is replaced
+// by a new one where that keeps its owner, its links and the rights of others, and rewritten
+// in place where not; either way the save succeeds and leaves nothing beside the file.
+TEST_F(RecordFileTest, ASaveSucceedsInEveryFolderThatLetsThePlayerWriteTheFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "laying out other owners needs root";
+    const uid_t player = 65534, other = 65533;
+    struct Setup {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner, fileOwner;
+        mode_t fileMode;
+        bool secondLink, asPlayer;
+        bool replaced;  // a new file took the name
+    };
+    const Setup setups[] = {
+        {"own file in own folder", 0755, 0, 0, 0640, false, false, true},
+        {"a second hard link", 0755, 0, 0, 0644, true, false, false},
+        {"a file of another owner", 0755, 0, player, 0666, false, false, false},
+        {"a folder the player cannot write", 0755, 0, player, 0644, false, true, false},
+        {"a folder the player may write but not read", 0333, player, player, 0644, false, true, true},
+        {"a sticky folder, the file of another", 01777, 0, other, 0666, false, true, false},
+        {"a sticky folder, the player's own file", 01777, 0, player, 0600, false, true, true},
+    };
+    fs::permissions(dir, fs::perms(0755));
+    for (const Setup& s : setups) {
+        SCOPED_TRACE(s.what);
+        fs::path folder = dir / "shared", file = folder / "rec.dat";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        writeFile("shared/rec.dat", Pattern(130));
+        if (s.secondLink) fs::create_hard_link(file, dir / "other-name.dat");
+        ASSERT_EQ(chown(file.c_str(), s.fileOwner, 0), 0);
+        ASSERT_EQ(chmod(file.c_str(), s.fileMode), 0);
+        ASSERT_EQ(chown(folder.c_str(), s.folderOwner, 0), 0);
+        ASSERT_EQ(chmod(folder.c_str(), s.folderMode), 0);
+        struct stat before, after;
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+        if (s.asPlayer) {
+            setfsuid(player);
+            if (setfsuid(uid_t(-1)) != player) GTEST_SKIP() << "cannot take the rights of an ordinary user";
+        }
+        int error = ErrorOf([this] {
+            openSplit("(24)shared/rec.dat");
+            SetField(head, "saved");
+            WriteRecord(1, 2);
+            CloseRecordFile(1);
+        });
+        setfsuid(0);
+        EXPECT_EQ(error, 0);
+        std::string expected = Pattern(130);
+        expected.replace(24, 24, "saved   " + std::string(16, '\0'));
+        EXPECT_EQ(fileBytes("shared/rec.dat"), expected);
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, s.replaced);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        if (s.secondLink) {
+            EXPECT_EQ(fileBytes("other-name.dat"), expected);
+        }
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, std::set<std::string>{"rec.dat"});
+        fs::remove(dir / "other-name.dat");
+    }
+}
+
+TEST_F(RecordFileTest, OpenNeitherCreatesThroughALinkNorBlocksAndLocksTheFileUntilTheClose) {
+    fs::create_symlink("elsewhere/rec.dat", dir / "dangling.dat");
+    fs::create_directory(dir / "elsewhere");
+    ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0644), 0);
+    for (const char* name : {"(24)dangling.dat", "(24)fifo.dat"}) {
+        std::string what;
+        try {
+            OpenRecordFile(1, name);
+        } catch (const RuntimeError& e) {
+            what = std::to_string(e.number) + ": " + e.what;
+        }
+        EXPECT_EQ(what.substr(0, 4), "75: ") << name << " " << what;
+    }
+    EXPECT_FALSE(fs::exists(dir / "elsewhere/rec.dat"));
+
+    // Another program's open of the file waits for the lock until this one closes it.
+    writeFile("rec.dat", Pattern(120));
+    openSplit();
+    int other = open((dir / "rec.dat").c_str(), O_RDWR);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+    // The same program opening the file again does not wait for itself.
+    OpenRecordFile(2, "(24)rec.dat");
+    CloseRecordFile(2);
+    WriteRecord(1, 1);
+    CloseRecordFile(1);
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    close(other);
+}
+
 // While it lives, the process may use no more than `value` of `resource`: file sizes, as
 // on a full disk, or address space, as when memory runs out.
 class ResourceLimit {
@@ -274,6 +372,9 @@ TEST_F(RecordFileTest, ASaveTheDiskDoesNotTakeIs67AndKeepsTheOldFile) {
 }
 
 TEST_F(RecordFileTest, NoMemoryForARecordFarBeyondTheEndIs7) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
     OpenRecordFile(1, "(2048)rec.dat");
     {
         long pages = 0;

@@ -1,7 +1,9 @@
-// The palette and the static game screen as the real start-up leaves them.
+// The palette, the static game screen and the menu bar as the real start-up leaves them.
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "presentation/regions.h"
 #include "services/canvas.h"
 #include "services/media.h"
 #include "tests/program_fixture.h"
@@ -93,10 +95,7 @@ TEST_F(ScreenTest, LabelsAndCaptionSitOverTheirShadows) {
 }
 
 TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
-    struct Field {
-        int x1, y1, x2, y2;
-    };
-    for (Field f : {Field{225, 509, 280, 527}, Field{370, 509, 425, 527}, Field{535, 509, 651, 527}}) {
+    for (ScreenBox f : {RoundField, TimeField, PointsField}) {
         SCOPED_TRACE(f.x1);
         for (auto [x, y] : {std::pair{f.x1, f.y1}, {f.x2, f.y1}, {f.x1, f.y2}, {f.x2, f.y2}})
             EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
@@ -108,8 +107,8 @@ TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
     }
     // The time and round fields stay empty; the points field shows the points, 0.
     int yellow = 0;
-    for (int y = 509; y <= 527; ++y)
-        for (int x = 225; x <= 651; ++x)
+    for (int y = RoundField.y1; y <= PointsField.y2; ++y)
+        for (int x = RoundField.x1; x <= PointsField.x2; ++x)
             if (Pixel(x, y) == 0xFFFF00) {
                 ++yellow;
                 EXPECT_TRUE(x >= 538 && x <= 553 && y >= 510 && y <= 525) << x << "," << y;
@@ -118,12 +117,39 @@ TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
 }
 
 TEST_F(ScreenTest, GiveUpButtonIsGreyAndLitOnTopAndLeft) {
-    for (auto [x, y] : {std::pair{20, 506}, {95, 506}, {20, 530}, {57, 506}, {20, 518}})
+    const auto [x1, y1, x2, y2] = GiveUpButton;
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x1, y2}, {57, y1}, {x1, 518}})
         EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
-    for (auto [x, y] : {std::pair{21, 507}, {95, 507}, {95, 530}, {21, 530}, {94, 529}})
+    for (auto [x, y] : {std::pair{x1 + 1, y1 + 1}, {x2, y1 + 1}, {x2, y2}, {x1 + 1, y2}, {x2 - 1, y2 - 1}})
         EXPECT_EQ(Pixel(x, y), 0x808080u) << x << "," << y;
-    for (auto [x, y] : {std::pair{19, 506}, {96, 506}, {20, 505}, {20, 531}})
+    for (auto [x, y] : {std::pair{x1 - 1, y1}, {x2 + 1, y1}, {x1, y1 - 1}, {x1, y2 + 1}})
         EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+}
+
+// The menu bar exactly as the host receives it: the katakana captions, the trailing blank
+// of the easy-mode item, the access key G marked in its caption, the separators in their
+// places.
+TEST_F(ScreenTest, MenuBarHasItsCaptionsExactly) {
+    const WindowSpec::Popup popups[] = {{"PLAY0", "ｹﾞｰﾑ(&G)", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}};
+    const MenuItemSpec items[] = {
+        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ"},        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
+        {"PLAY0", "SEPA0", ""},            {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"PLAY0", "SEPA1", ""},            {"PLAY0", "CLOSE0", "Zelmoraの終了"},
+        {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"}, {"HI0", "SP101", ""},
+        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
+    };
+    ASSERT_EQ(host.window.popups.size(), std::size(popups));
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        EXPECT_EQ(host.window.popups[i].name, popups[i].name);
+        EXPECT_EQ(host.window.popups[i].caption, popups[i].caption);
+        EXPECT_EQ(host.window.popups[i].accessKey, popups[i].accessKey) << popups[i].name;
+    }
+    ASSERT_EQ(host.window.items.size(), std::size(items));
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        EXPECT_EQ(host.window.items[i].popup, items[i].popup);
+        EXPECT_EQ(host.window.items[i].name, items[i].name);
+        EXPECT_EQ(host.window.items[i].caption, items[i].caption) << items[i].name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
@@ -11,10 +12,10 @@
 
 namespace {
 
-std::vector<std::uint32_t> Block(int x1, int y1, int x2, int y2) {
+std::vector<std::uint32_t> Block(ScreenBox box) {
     std::vector<std::uint32_t> pixels;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) pixels.push_back(Pixel(x, y));
+    for (int y = box.y1; y <= box.y2; ++y)
+        for (int x = box.x1; x <= box.x2; ++x) pixels.push_back(Pixel(x, y));
     return pixels;
 }
 
@@ -38,8 +39,8 @@ protected:
     }
 
     // The time field's interior in another colour, to see what the clock leaves alone.
-    static void PaintTimeField() { FillBox(370, 509, 425, 527, 5); }
-    static std::vector<std::uint32_t> TimeField() { return Block(370, 509, 425, 527); }
+    static void PaintTimeField() { FillBox(TimeField, 5); }
+    static std::vector<std::uint32_t> TimeFieldPixels() { return Block(TimeField); }
 };
 
 TEST_F(StatusTest, RoundAndPointsArePrintedAfterTheSignCellAndClamped) {
@@ -56,8 +57,9 @@ TEST_F(StatusTest, RoundAndPointsArePrintedAfterTheSignCellAndClamped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.round ? "round " : "points ") << c.value);
-        int x1 = c.round ? 225 : 535, x2 = c.round ? 280 : 651, firstDigit = c.round ? 226 : 538;
-        FillBox(x1, 509, x2, 527, 5);  // the field is cleared before the value is printed
+        ScreenBox field = c.round ? RoundField : PointsField;
+        int firstDigit = c.round ? 226 : 538;
+        FillBox(field, 5);  // the field is cleared before the value is printed
         if (c.round) {
             Round = std::int16_t(c.value);
             ShowRound();
@@ -67,10 +69,10 @@ TEST_F(StatusTest, RoundAndPointsArePrintedAfterTheSignCellAndClamped) {
             ShowPoints();
             EXPECT_EQ(Points, c.stored);
         }
-        auto shown = Block(x1, 509, x2, 527);
-        FillBox(x1, 509, x2, 527, 0);
+        auto shown = Block(field);
+        FillBox(field, 0);
         DrawText(firstDigit, 510, c.digits, 2, 1, 14);
-        EXPECT_EQ(shown, Block(x1, 509, x2, 527));
+        EXPECT_EQ(shown, Block(field));
     }
 }
 
@@ -78,7 +80,7 @@ TEST_F(StatusTest, ClockTakesAUnitOnEveryHundredAndFirstCall) {
     TickCount = 0;
     TimeLeft = 50;
     PaintTimeField();
-    auto field = TimeField();
+    auto field = TimeFieldPixels();
     for (int call = 1; call <= 100; ++call) {
         auto before = host.now;
         ClockTick();
@@ -86,7 +88,7 @@ TEST_F(StatusTest, ClockTakesAUnitOnEveryHundredAndFirstCall) {
         ASSERT_EQ(TickCount, call);
     }
     EXPECT_EQ(TimeLeft, 50);
-    EXPECT_EQ(TimeField(), field);
+    EXPECT_EQ(TimeFieldPixels(), field);
 
     ClockTick();
     EXPECT_EQ(TimeLeft, 49);
@@ -96,11 +98,11 @@ TEST_F(StatusTest, ClockTakesAUnitOnEveryHundredAndFirstCall) {
     EXPECT_TRUE(ShowsDigit(385, 4));
     EXPECT_TRUE(ShowsDigit(395, 9));
     // The digits replace their blocks only; the rest of the interior is as it was.
-    auto now = TimeField();
-    for (int y = 509; y <= 527; ++y)
-        for (int x = 370; x <= 425; ++x)
+    auto now = TimeFieldPixels();
+    for (int y = TimeField.y1; y <= TimeField.y2; ++y)
+        for (int x = TimeField.x1; x <= TimeField.x2; ++x)
             if (x < 375 || x > 404 || y < 510) {
-                std::size_t i = std::size_t(y - 509) * 56 + (x - 370);
+                std::size_t i = std::size_t(y - TimeField.y1) * (TimeField.x2 - TimeField.x1 + 1) + (x - TimeField.x1);
                 EXPECT_EQ(now[i], field[i]) << x << "," << y;
             }
 }
@@ -133,14 +135,14 @@ TEST_F(StatusTest, EasyModeClockOnlyWaits) {
     TickCount = 100;
     TimeLeft = 0;
     PaintTimeField();
-    auto field = TimeField();
+    auto field = TimeFieldPixels();
     auto start = host.now;
     for (int call = 0; call < 300; ++call) ClockTick();
     EXPECT_EQ(host.now - start, 300 * 10000);
     EXPECT_EQ(TickCount, 100);
     EXPECT_EQ(TimeLeft, 0);
     EXPECT_EQ(GameOver, 0);
-    EXPECT_EQ(TimeField(), field);
+    EXPECT_EQ(TimeFieldPixels(), field);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/picks.h"
+#include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "tests/program_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(TilesTest, BoardIsDrawnTopDownSoOnlyTheBottomRowShowsItsEdge) {
     // The covered top-left cell shows the back, whose edge rows the tile below covers.
     EXPECT_EQ(Differences(10, 10, {302, 170}, 37, 47), 0);
     EXPECT_GT(Differences(10, 57, {302, 217}, 37, 7), 0);
-    EXPECT_EQ(Pixel(300, 487), 0x000000u);
+    EXPECT_EQ(Pixel(300, Felt.y2), 0x000000u);  // the bottom row's edges stop above the felt's outline
 }
 
 TEST_F(TilesTest, TurningFacesDrawsOnlyTheFaceOfThePickedCell) {

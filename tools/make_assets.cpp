@@ -9,6 +9,7 @@
 //   OTO1.WAV       the click of a picked tile
 //   OVER.WAV       the game-over phrase
 //   qelvant_sc.dat an empty hi-score table: five records of 24 blanks
+//   icons/<n>.png  the program's icon, n x n pixels for n = 16, 24, 32, 48, 64, 128, 256
 
 #include <QColor>
 #include <QDir>
@@ -172,11 +173,9 @@ QPainterPath BottomRounded(const QRectF& r, double radius) {
 }
 
 // The lower edge: the thickness of the tile seen from the front, a thin band of the ivory face
-// layer over the blue back layer. One drawing, copied under every picture of the sheet.
-QImage MakeEdge() {
-    QImage edge(kTileWidth, kEdgeHeight, QImage::Format_RGB32);
-    edge.fill(kFelt);
-    QPainter p(&edge);
+// layer over the blue back layer, drawn in the painter's rows 0..6.
+void PaintEdge(QPainter& p) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QColor body[kEdgeHeight] = {{190, 173, 132}, {231, 220, 190}, {212, 198, 162},
@@ -188,19 +187,28 @@ QImage MakeEdge() {
     const QPainterPath outer = BottomRounded(QRectF(0, 0, kTileWidth, kEdgeHeight), 3.5);
     const QPainterPath inner = BottomRounded(QRectF(1, 0, kTileWidth - 2, kEdgeHeight - 1), 2.5);
     for (int row = 0; row < kEdgeHeight; ++row) {
-        p.setClipRect(QRect(0, row, kTileWidth, 1));
+        p.setClipRect(QRectF(0, row, kTileWidth, 1));
         p.fillPath(outer, outline[row]);
         p.fillPath(inner, body[row]);
     }
+    p.restore();
+}
+
+// The edge on the felt: one drawing, copied under every picture of the sheet.
+QImage MakeEdge() {
+    QImage edge(kTileWidth, kEdgeHeight, QImage::Format_RGB32);
+    edge.fill(kFelt);
+    QPainter p(&edge);
+    PaintEdge(p);
     return edge;
 }
 
-// The bevelled ivory face (rows 0..46 of a picture): outline, a light rim on the top and left,
-// a shaded rim on the right and bottom, and the face itself with a faint vertical gradient.
+// The bevelled ivory face (rows 0..46 of a picture), on whatever lies below it: outline, a
+// light rim on the top and left, a shaded rim on the right and bottom, and the face itself
+// with a faint vertical gradient.
 void PaintBlankFace(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
-    p.fillRect(QRect(0, 0, kTileWidth, kFaceHeight), kFelt);
     p.fillPath(TopRounded(QRectF(0, 0, kTileWidth, kFaceHeight), 3.5), kFaceOutline);
     p.fillPath(TopRounded(QRectF(1, 1, kTileWidth - 2, kFaceHeight - 1), 2.5), kFaceLight);
     p.fillPath(TopRounded(QRectF(2, 2, kTileWidth - 3, kFaceHeight - 3), 1.6), kFaceShade);
@@ -257,8 +265,9 @@ void PaintCharacterTile(QPainter& p, const Fonts& fonts, int number) {
               GlyphSize::Fit);
 }
 
-void PaintHonourTile(QPainter& p, const Fonts& fonts, int honour) {
+void PaintHonourTile(QPainter& p, const Fonts& fonts, int honour, double extraWeight = 0) {
     // honour: 1..4 the winds east, south, west, north; 5 white, 6 green, 7 red dragon.
+    // `extraWeight` thickens the strokes further, for pictures much smaller than a tile.
     if (honour == 5) {
         // The white dragon: an empty face with a blue double frame.
         p.save();
@@ -274,7 +283,7 @@ void PaintHonourTile(QPainter& p, const Fonts& fonts, int honour) {
     const QColor color = honour == 6 ? kGreen : honour == 7 ? kRed : kInkBlack;
     const double weight = honour == 7 ? 1.0 : honour == 6 ? 0.8 : 1.0;
     DrawGlyph(p, fonts.mincho, QString(QChar(glyphs[honour - 1])),
-              QRectF(4.5, 6, kTileWidth - 9, kFaceHeight - 12), color, weight, GlyphSize::Fit);
+              QRectF(4.5, 6, kTileWidth - 9, kFaceHeight - 12), color, weight + extraWeight, GlyphSize::Fit);
 }
 
 // ---- circles
@@ -539,7 +548,6 @@ void PaintBambooTile(QPainter& p, int number) {
 void PaintBack(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
-    p.fillRect(QRect(0, 0, kTileWidth, kFaceHeight), kFelt);
     p.fillPath(TopRounded(QRectF(0, 0, kTileWidth, kFaceHeight), 3.5), kBackOutline);
     p.fillPath(TopRounded(QRectF(1, 1, kTileWidth - 2, kFaceHeight - 1), 2.5), QColor(96, 140, 214));
     p.fillPath(TopRounded(QRectF(2, 2, kTileWidth - 3, kFaceHeight - 3), 1.6), QColor(26, 58, 128));
@@ -599,6 +607,28 @@ QImage MakeTileSheet(const Fonts& fonts) {
     for (int n = 1; n <= 7; ++n) place(n, 3, [&](QPainter& p) { PaintHonourTile(p, fonts, n); });
     sp.drawImage(8 + 42 * 7, 8 + 54 * 3, MakePicture(PaintBack, edge));
     return sheet;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program's icon: the red dragon tile of the sheet, standing upright on a transparent
+// square, redrawn at each size rather than scaled so that small icons stay sharp.
+
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QImage MakeIcon(const Fonts& fonts, int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double scale = size * 0.94 / kTileHeight;
+    p.translate((size - kTileWidth * scale) / 2, (size - kTileHeight * scale) / 2);
+    p.scale(scale, scale);
+    PaintBlankFace(p);
+    // Below 48 pixels the glyph's strokes would come out thinner than a pixel.
+    PaintHonourTile(p, fonts, 7, std::max(0.0, 1.9 / scale - 2.5));
+    p.translate(0, kFaceHeight);
+    PaintEdge(p);
+    return icon;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -759,6 +789,13 @@ int main(int argc, char** argv) {
         WriteWav16(MakeClick(), kRate, dir + "OTO1.WAV");
         WriteWav16(MakeGameOver(), kRate, dir + "OVER.WAV");
         WriteFile(dir + "qelvant_sc.dat", std::vector<std::uint8_t>(5 * 24, ' '));
+        if (!QDir().mkpath(QString::fromStdString(dir + "icons")))
+            throw std::runtime_error("cannot make " + dir + "icons");
+        for (int size : kIconSizes) {
+            const std::string path = dir + "icons/" + std::to_string(size) + ".png";
+            if (!MakeIcon(fonts, size).save(QString::fromStdString(path), "PNG"))
+                throw std::runtime_error("cannot write " + path);
+        }
         std::printf("assets written to %s\n", dir.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());

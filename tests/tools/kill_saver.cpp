@@ -1,17 +1,30 @@
-// Helper of the kill test: loads the score file of its working directory, then saves two
-// tables in turn, over and over, until it is killed. It writes one byte to its standard
-// output once its first save is on the disk.
+// Helper of the save tests, run in the working directory of a score file. Without
+// arguments it saves two tables in turn, over and over, until it is killed, and writes one
+// byte to its standard output once its first save is on the disk. With "add N" it adds 1
+// to the score of rank 1, N times, each a change of its own as a game makes it, and ends.
 #include <unistd.h>
 
-#include "hiscores/hifile.h"
+#include <cstdlib>
+#include <cstring>
 
-int main() {
+#include "hiscores/hifile.h"
+#include "services/media.h"
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "add") == 0) {
+        for (long n = std::atol(argv[2]); n > 0; --n) {
+            ReadHiScores();
+            HiScoreTable[0].ScoreText = NumberToText(TextToNumber(HiScoreTable[0].ScoreText) + 1);
+            SaveHiScores();
+        }
+        return 0;
+    }
     const char* const tables[2][5] = {
         {" 500", " 400", " 300", " 200", " 100"},
         {" 9000000", " 80000", " 7000", " 600", " 50"},
     };
-    LoadHiScores();
     for (long n = 0;; ++n) {
+        ReadHiScores();
         for (int k = 0; k < 5; ++k) HiScoreTable[k].ScoreText = tables[n % 2][k];
         SaveHiScores();
         if (n == 0 && write(STDOUT_FILENO, "s", 1) != 1) return 1;

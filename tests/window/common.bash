@@ -3,6 +3,11 @@
 set -u
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
 unset QT_QPA_PLATFORM  # a real window, whatever the other tests run on
+# The program shows its original texts whatever the developer's locale, unless a test sets
+# GAME_LOCALE. The C locale with UTF-8 text: under plain C, Qt writes the old title property
+# of a Japanese title in Latin-1, where xdotool's search by name cannot find it.
+GAME_LOCALE=C.UTF-8
+in_game_locale() { LANGUAGE=$GAME_LOCALE LC_ALL=$GAME_LOCALE LC_MESSAGES=$GAME_LOCALE LANG=$GAME_LOCALE "$@"; }
 ZELMORA=$1
 ASSETS=$2
 PLAY=$(mktemp -d)
@@ -14,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Starts the program in the play directory and waits for its main window.
 start_game() {
-    (cd "$PLAY" && exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
+    (cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
     GAME_PID=$!
     WINDOW=$(await_window "^Zelmora for Windows$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
@@ -57,17 +62,17 @@ choose_hiscore_item() {
     sleep 0.3
 }
 
-# Waits up to 10 s for the program to end; prints its exit status.
+# Waits up to 10 s for the program to end and leaves its exit status in $status. Called
+# directly, not in $( ), since only this shell can wait for its own child.
 await_exit() {
     for _ in $(seq 100); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end"
-    wait "$GAME_PID"
-    local status=$?
+    status=0
+    wait "$GAME_PID" || status=$?
     GAME_PID=""
-    echo "$status"
 }
 
 # Reads the board off the screen into BOARD[column,row] and the canvas origin OX, OY.

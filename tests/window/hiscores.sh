@@ -40,6 +40,6 @@ edge=$(screen_pixel $((originX + 300)) $((originY + 50)))
 [ "$edge" = "255,255,255" ] || fail "no white top edge at canvas (300,50): $edge"
 
 choose_game_item -1    # Zelmoraの終了
-status=$(await_exit)
+await_exit
 [ "$status" = 0 ] || fail "quit ended with status $status"
 echo "PASS"

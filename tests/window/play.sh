@@ -67,6 +67,6 @@ about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
 xdotool key Return
 sleep 0.3
 choose_game_item -1
-status=$(await_exit)
+await_exit
 [ "$status" = 0 ] || fail "quit ended with status $status"
 echo "PASS"

@@ -12,7 +12,7 @@ sleep 0.3
 kill -0 "$GAME_PID" || fail "the program ended after the About box"
 
 choose_game_item -1  # Zelmoraの終了
-status=$(await_exit)
+await_exit
 [ "$status" = 0 ] || fail "quit ended with status $status"
 
 rm "$PLAY/Figure.BMP"
@@ -22,6 +22,6 @@ box=$(await_window "^error$")
 [ -n "$box" ] || fail "no error box"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
-status=$(await_exit)
+await_exit
 [ "$status" != 0 ] || fail "the error ended with status 0"
 echo "PASS"

@@ -1,0 +1,74 @@
+// WAV reading: the file is checked and read here, decoded by SDL_LoadWAV_RW, which needs no
+// audio device.
+#include "sound_file.h"
+
+#include "data_file.h"
+
+namespace {
+
+// Sample rates outside these are no sound anyone made: a 1 Hz file of a few thousand frames
+// would hold the game for an hour.
+constexpr int kMinRate = 1000;
+constexpr int kMaxRate = 384000;
+
+// The loader takes a chunk's size from its header and allocates that much before it reads:
+// a 73-byte file that claims 2 GB of data costs 2 GB. A claim beyond the end of the file is
+// cut to what the file holds, which is what a cut file plays anyway.
+void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
+    auto claim = [&](std::size_t at, std::size_t most) {
+        std::uint8_t* p = &bytes[at];
+        std::size_t size = p[0] | p[1] << 8 | p[2] << 16 | std::size_t(p[3]) << 24;
+        if (size <= most) return size;
+        for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(most >> (8 * i));
+        return most;
+    };
+    if (bytes.size() < 12) return;
+    claim(4, bytes.size() - 8);  // RIFF
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::size_t size = claim(at + 4, bytes.size() - at - 8);
+        at += 8 + size + (size & 1);
+    }
+}
+
+}  // namespace
+
+double Wave::seconds() const {
+    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frame > 0 && spec.freq > 0 ? double(data.size() / std::size_t(frame)) / spec.freq : 0.0;
+}
+
+bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::string& why) {
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
+    std::vector<std::uint8_t> file(bytes, bytes + size);
+    CutClaimsToTheFile(file);
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
+        why = std::string("not a sound the loader reads: ") + SDL_GetError();
+        return false;
+    }
+    bool sane = spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels > 0;
+    if (sane) {
+        wave.spec = spec;
+        wave.data.assign(buffer, buffer + length);
+    } else {
+        why = "a sample rate of " + std::to_string(spec.freq) + " Hz";
+    }
+    SDL_FreeWAV(buffer);
+    return sane;
+}
+
+bool ReadWave(const std::string& path, Wave& wave, std::string& why) {
+    DataFile file;
+    if (!file.open(path, why)) return false;
+    if (file.size() > kMaxSoundFileBytes) {
+        why = "holds " + std::to_string(file.size()) + " bytes, more than any sound file";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!file.read(0, file.size(), bytes, why) || !DecodeWave(bytes.data(), bytes.size(), wave, why)) return false;
+    wave.name = path;
+    return true;
+}

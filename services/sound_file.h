@@ -1,0 +1,27 @@
+// WAV files read with the sound library's own loader, for the sound commands of media.cpp
+// and the hosts that play them.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A whole sound, decoded: PCM, integer or float, in the format `spec` names.
+struct Wave {
+    std::string name;               // file name as opened
+    SDL_AudioSpec spec{};           // freq, format, channels of `data`
+    std::vector<std::uint8_t> data; // the sample frames
+    double seconds() const;         // playing time
+};
+
+// Reads a sound file by name: a regular file, opened without blocking, of at most
+// kMaxSoundFileBytes, in any form the loader reads (PCM of 8 to 32 bits, float, ADPCM,
+// µ-law, A-law); a file cut short gives what it holds. False, with `why` in English, when it
+// is missing, not a file, too large, damaged or of a rate no sound file uses.
+bool ReadWave(const std::string& path, Wave& wave, std::string& why);
+// The same for the bytes of such a file.
+bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::string& why);
+
+constexpr std::size_t kMaxSoundFileBytes = 64u << 20;

@@ -1,0 +1,92 @@
+// Language choice and catalogue look-up. The catalogue is installed into the application, so
+// that QCoreApplication::translate answers for it; one process (a test) may load it many times.
+#include "translate.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr const char* kContext = "Zelmora";
+
+std::string catalogueFolder;
+std::unique_ptr<QTranslator> catalogue;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool IsCLocale(const std::string& locale) {
+    return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
+
+// The language part of a locale name: "ja" of "ja_JP.UTF-8".
+std::string LanguageOf(const std::string& locale) { return locale.substr(0, locale.find_first_of("_.@")); }
+
+std::vector<std::string> CatalogueFolders() {
+    if (!catalogueFolder.empty()) return {catalogueFolder};
+    std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
+    return {exeDir + "/translations", exeDir + "/../../share/zelmora/translations"};
+}
+
+}  // namespace
+
+std::string ChosenLanguage() {
+    // The locale of messages: the first of these that is set and not empty.
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = Environment(name);
+        if (!locale.empty()) break;
+    }
+    // Under C no language is chosen, and the list in LANGUAGE is not read either.
+    if (locale.empty() || IsCLocale(locale)) return "";
+    // LANGUAGE lists the player's languages by preference; those without a translation of
+    // ours are passed over, and the locale decides when none is left.
+    std::string list = Environment("LANGUAGE");
+    for (std::size_t start = 0; start < list.size();) {
+        std::size_t end = std::min(list.find(':', start), list.size());
+        std::string entry = list.substr(start, end - start);
+        start = end + 1;
+        if (IsCLocale(entry)) return "";
+        std::string language = LanguageOf(entry);
+        if (language == "ja" || language == "en") return language;
+    }
+    return LanguageOf(locale) == "ja" ? "ja" : "en";
+}
+
+void UseCatalogueFolder(const std::string& folder) { catalogueFolder = folder; }
+
+void ResetTranslation() {
+    if (catalogue) QCoreApplication::removeTranslator(catalogue.get());
+    catalogue.reset();
+    std::string language = ChosenLanguage();
+    if (language != "en") return;  // the originals need no catalogue
+    auto translator = std::make_unique<QTranslator>();
+    std::vector<std::string> folders = CatalogueFolders();
+    for (const std::string& folder : folders)
+        if (translator->load(QString::fromStdString("zelmora_" + language), QString::fromStdString(folder))) {
+            QCoreApplication::installTranslator(translator.get());
+            catalogue = std::move(translator);
+            return;
+        }
+    // The program still works, but in a language the player did not ask for.
+    std::string where = folders.front();
+    for (std::size_t i = 1; i < folders.size(); ++i) where += " or " + folders[i];
+    std::fprintf(stderr, "zelmora: no zelmora_%s.qm in %s; the window keeps its original texts\n",
+                 language.c_str(), where.c_str());
+}
+
+std::string Translate(const std::string& source) {
+    return QCoreApplication::translate(kContext, source.c_str()).toStdString();
+}
+
+std::string Translate(const std::string& source, const std::string& arg) {
+    return QCoreApplication::translate(kContext, source.c_str()).arg(QString::fromStdString(arg)).toStdString();
+}

@@ -1,0 +1,24 @@
+// The window's texts in the player's language: the language chosen from the locale, and the
+// English catalogue looked up through Qt's translation machinery. The program's own texts
+// are the original Japanese ones; they are the catalogue's source texts.
+#pragma once
+
+#include <string>
+
+// The language of the window's texts, chosen the usual way from LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG: "ja" under a Japanese locale, "" under C or POSIX or when none is
+// set (both show the originals), "en" under every other locale, English being the only
+// translation. The Qt host also loads Qt's own labels by it.
+std::string ChosenLanguage();
+
+// Where the catalogues are, for a program that does not lie beside them (the tests); by
+// default <exe dir>/translations, else <exe dir>/../../share/zelmora/translations.
+void UseCatalogueFolder(const std::string& folder);
+
+// Chooses the language anew and loads its catalogue; called by ResetServices at program start.
+void ResetTranslation();
+
+// The text in the chosen language, from its original; a text the catalogue does not hold
+// comes back unchanged. The second form then puts `arg` in place of "%1".
+std::string Translate(const std::string& source);
+std::string Translate(const std::string& source, const std::string& arg);

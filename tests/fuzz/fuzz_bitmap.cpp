@@ -1,0 +1,26 @@
+// Fuzz target: a bitmap file loaded as the start-up loads "MAJ8B.BMP". A refused file is a
+// runtime error; a loaded one has every pixel of its size.
+#include <cstdlib>
+
+#include "services/media.h"
+#include "services/program.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    StartFuzzing(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ResetForInput();
+    InputFile file(data, size);
+    Picture picture;
+    try {
+        LoadPicture(picture, file.name());
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+    if (picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height)) std::abort();
+    DrawPicture(nullptr, picture, 0, 0);
+    return 0;
+}

@@ -1,0 +1,30 @@
+// What the fuzz targets share: a scratch working folder, the headless host with a canvas,
+// and fuzz input handed to the services as a file by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "services/headless_host.h"
+
+// Called once from LLVMFuzzerInitialize: an offscreen Qt application (for the text font),
+// a scratch working folder of our own, the headless host in use.
+void StartFuzzing(int* argc, char*** argv);
+HeadlessHost& FuzzHost();
+// Puts every service back to its state at program start, with a 667 × 544 canvas.
+void ResetForInput();
+// An unnamed file in memory holding the input, and the name that opens it ("/proc/self/fd/N").
+class InputFile {
+public:
+    InputFile(const std::uint8_t* data, std::size_t size);
+    ~InputFile();
+    const std::string& name() const { return path; }
+
+private:
+    int fd;
+    std::string path;
+};
+// Writes the input as a file of the working folder.
+void WriteWorkingFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+std::string ReadWorkingFile(const std::string& name);

@@ -1,0 +1,28 @@
+// Fuzz target: a sound file opened, played and closed by the sound commands, as the game
+// plays "OTO1.WAV". Nothing fails visibly; a play lasts as long as the sound it decoded.
+#include <cstdlib>
+
+#include "services/media.h"
+#include "services/program.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    StartFuzzing(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ResetForInput();
+    InputFile file(data, size);
+    SoundDevice device;
+    try {
+        SendSoundCommand(device, "OPEN " + file.name() + " ALIAS WAVE1");
+        SendSoundCommand(device, "PLAY WAVE1 NOTIFY WAIT");
+        SendSoundCommand(device, "CLOSE WAVE1");
+    } catch (const ProgramEnd&) {
+        return 0;  // the headless host's time limit: a sound of hours
+    }
+    const HeadlessHost& host = FuzzHost();
+    if (host.sounds.size() > 1 || host.now != (host.sounds.empty() ? 0 : host.sounds[0].length)) std::abort();
+    return 0;
+}

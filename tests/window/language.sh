@@ -1,0 +1,54 @@
+# The real window under a Japanese, an English and the plain C locale: the About box and the
+# how-to-play box on F1 with their titles as X reports them; the English catalogue found
+# beside an installed program; and the error box, whose title stays "error" in English too.
+. "$(dirname "$0")/common.bash"
+
+# Waits up to 10 s for a window of the program titled $1, by the title that X reports
+# (xdotool getwindowname); when none comes, prints the titles there are and fails.
+await_title() {
+    local titles
+    for _ in $(seq 100); do
+        titles=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
+            xdotool getwindowname "$w"
+        done)
+        grep -qxF "$1" <<<"$titles" && return 0
+        sleep 0.1
+    done
+    echo "$titles" | paste -sd '|'
+    return 1
+}
+
+# Installed, the program lies in libexec/zelmora and its catalogue in share/zelmora.
+INSTALLED="$PLAY/prefix/libexec/zelmora/zelmora"
+mkdir -p "$(dirname "$INSTALLED")" "$PLAY/prefix/share/zelmora/translations"
+cp "$ZELMORA" "$INSTALLED"
+cp "$(dirname "$ZELMORA")/translations/zelmora_en.qm" "$PLAY/prefix/share/zelmora/translations/"
+
+BUILT=$ZELMORA
+for case in "ja_JP.UTF-8|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UTF-8|About Zelmora|How to Play|$BUILT" \
+            "C|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UTF-8|About Zelmora|How to Play|$INSTALLED"; do
+    IFS='|' read -r GAME_LOCALE about howto ZELMORA <<<"$case"
+    start_game
+    choose_game_item 2   # the About item
+    seen=$(await_title "$about") || fail "$ZELMORA under $GAME_LOCALE: no About box titled \"$about\", only: $seen"
+    xdotool key Return
+    sleep 0.3
+    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+    xdotool key F1
+    seen=$(await_title "$howto") || fail "$ZELMORA under $GAME_LOCALE: no box titled \"$howto\", only: $seen"
+    xdotool key Return
+    sleep 0.3
+    choose_game_item -1  # the quit item
+    await_exit
+    [ "$status" = 0 ] || fail "$ZELMORA under $GAME_LOCALE: quit ended with status $status"
+done
+
+rm "$PLAY/MAJ8B.BMP"
+GAME_LOCALE=en_US.UTF-8
+(cd "$PLAY" && in_game_locale exec "$BUILT" >"$PLAY/stdout.log" 2>&1) &
+GAME_PID=$!
+seen=$(await_title "error") || fail "no error box under $GAME_LOCALE, only: $seen"
+xdotool key Return
+await_exit
+[ "$status" != 0 ] || fail "the error ended with status 0"
+echo "PASS"
