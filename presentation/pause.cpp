@@ -21,7 +21,7 @@ void ShowPauseScreen() {
     CopyBlock(&FeltUnderPause, 0, 0, kFeltWidth, kFeltHeight, nullptr, Felt.x1, Felt.y1);
     FillBox(Felt, 3);
     DrawBox(Felt, 0);
-    WriteMessage("PAUSE", 272, 222, 0, 14);
+    WriteMessage("PAUSE", 272, 222, 0, 14);  // centred on the felt, on the line of the other messages
 }
 
 void HidePauseScreen() { DrawPicture(nullptr, FeltUnderPause, Felt.x1, Felt.y1); }

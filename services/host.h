@@ -13,7 +13,7 @@ struct MenuItemSpec {
     std::string popup;     // name of the popup the item belongs to ("PLAY0")
     std::string name;      // item name ("PLAY1"), empty caption for a separator
     std::string caption;   // UTF-8 caption; empty for a separator
-    std::string shortcut{};  // key sequence in portable text ("Ctrl+N"), shown beside the caption; empty for none
+    std::string shortcut{};  // key sequence in portable text ("Ctrl+N"), shown beside the caption
 };
 
 struct WindowSpec {
@@ -27,7 +27,7 @@ struct WindowSpec {
     };
     std::vector<Popup> popups;
     std::vector<MenuItemSpec> items;
-    std::string quitItem{};          // the item whose shortcut closes the window while it cannot be chosen
+    std::string quitItem{};          // its shortcut closes the window while the item cannot be chosen
 };
 
 // The keys the program reacts to: Pause is P or the Pause key, Help is F1.

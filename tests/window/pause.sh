@@ -36,6 +36,6 @@ press p
 [ "$(felt_sum)" = "$before" ] || fail "the board after the pause differs from the board before it"
 
 press ctrl+q
-status=$(await_exit)
+await_exit
 [ "$status" = 0 ] || fail "Ctrl+Q during a game ended with status $status"
 echo "PASS"
