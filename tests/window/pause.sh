@@ -15,7 +15,8 @@ press() {
 start_game
 press ctrl+n
 read_screen
-[ "${BOARD[0,9]}" -ge 1 ] && [ "${BOARD[0,9]}" -le 34 ] || fail "Ctrl+N dealt no open tile at the bottom left"
+# The bottom left cell always holds a tile, open or face down (35).
+[ "${BOARD[0,9]}" -ge 1 ] && [ "${BOARD[0,9]}" -le 35 ] || fail "Ctrl+N dealt no tile at the bottom left"
 
 # Press and release with nothing between them, quicker than a pass of the game.
 xdotool mousemove $((OX + 10 + 18)) $((OY + 10 + 47 * 9 + 22)) click 1
