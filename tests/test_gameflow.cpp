@@ -343,9 +343,10 @@ TEST_F(GameFlowTest, GiveUpBorderIsNotAGiveUp) {
     EXPECT_EQ(host.menuLog, kOneGameOfMenus);
 }
 
-// A click pressed and released while the miss pause blocks the program is never seen; a
-// press still held when the pause ends is handled at its release.
-TEST_F(GameFlowTest, ClickInsideAPauseIsNotSeen) {
+// A press still held when the miss pause ends is handled at its release. A quick click that
+// came inside the same pause counts with it as one press: the first poll after the pause
+// sees the button down once, and the pick is where the pointer is at the release.
+TEST_F(GameFlowTest, PressHeldPastAPauseIsHandledAtItsRelease) {
     play("PLAY1", [](HeadlessHost& h, int calls) {
         if (calls != 0) return;
         // Row 0 of the columns 0, 1, 2 and 3 hold four different kinds.
