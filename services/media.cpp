@@ -202,7 +202,9 @@ double Random() {
 void Randomize(std::int32_t seed) { RandomState ^= std::uint32_t(seed); }
 
 std::string NumberToText(long n) {
-    return n < 0 ? "-" + std::to_string(-(long long)n) : " " + std::to_string(n);
+    std::string text(1, n < 0 ? '-' : ' ');
+    text += std::to_string(n < 0 ? -(long long)n : (long long)n);
+    return text;
 }
 
 long TextToNumber(const std::string& text) {

@@ -185,7 +185,8 @@ std::string BaseOf(const std::string& path) { return path.substr(path.rfind('/')
 // New files of ours that a killed save left behind. Only one program saves at a time, under
 // the lock, so any that exist now are stale.
 void RemoveStaleTemps(const std::string& path) {
-    std::string prefix = "." + BaseOf(path) + ".";
+    std::string prefix = ".";
+    prefix += BaseOf(path) + ".";
     // Six characters after the prefix: ours, and those of earlier versions named at random.
     std::size_t length = prefix.size() + 6;
     DIR* folder = opendir(FolderOf(path).c_str());
