@@ -154,20 +154,15 @@ public:
         return usable;
     }
 
-    // Waits until `deadline` at most, returning early when something is there. true: there
-    // is something for the loop (also when the context cannot be asked). What the context
-    // lists holds until Qt's code runs again; anything from another thread wakes a
-    // descriptor.
-    bool waitUntil(Nanoseconds deadline) {
+    // Whether something is there for the loop now: a ready descriptor or a timer due (also
+    // true when the context cannot be asked). Never waits. What the context lists holds
+    // until Qt's code runs again; anything from another thread wakes a descriptor.
+    bool look() {
         if (listed < 0 && !list()) return true;
-        Nanoseconds until = std::min(deadline, timerDue);
-        timespec wait = ToTimespec(std::max<Nanoseconds>(0, until - MonotonicNow()));
-        // Ready, or interrupted: the loop looks. A timer that came first is due now.
-        return ppoll(reinterpret_cast<pollfd*>(fds.data()), nfds_t(listed), &wait, nullptr) != 0 || until < deadline;
+        if (MonotonicNow() >= timerDue) return true;
+        timespec now{0, 0};
+        return ppoll(reinterpret_cast<pollfd*>(fds.data()), nfds_t(listed), &now, nullptr) != 0;
     }
-
-    // Whether something is there now; never waits.
-    bool look() { return waitUntil(MonotonicNow()); }
 
     // Qt's code has run: it may have added descriptors or timers.
     void forget() { listed = -1; }
@@ -207,7 +202,7 @@ struct QtHost::Impl {
     SdlAudio audio;
     LoopWatch watch;
     bool messagesWaiting = false;   // the watch saw something that the loop has not handled
-    bool watchedPause = false;      // the last pause was watched to its end, and nothing ran since
+    bool watchedPause = false;      // the watch looked at the end of the last pause, and nothing ran since
     Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
 
     void runLoop() {
@@ -278,8 +273,8 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     impl->qtRan();
 }
 
-// The loop runs only when the watch saw something during the pause just made, or now when
-// no pause came before.
+// The loop runs only when the look after the pause just made saw something, or, when no
+// pause came before, when a look now does.
 void QtHost::handleMessages() {
     if (impl->watch.available() && !impl->messagesWaiting) {
         bool watched = std::exchange(impl->watchedPause, false);
@@ -327,17 +322,19 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 
 // The game's clock counts 10-ms pauses, so each pause ends at the planned end of the one
 // before plus its length, whatever the pass between them cost and however late the system
-// woke the program. After a longer stop the schedule starts again from now. The pause is
-// spent watching the loop's descriptors; what arrives is handled after it, never during it.
+// woke the program. After a longer stop the schedule starts again from now. The pause is a
+// plain sleep, the cheapest wait there is; one look at the loop's descriptors after it tells
+// whether the next handling of messages has anything to do. What arrives during the pause
+// is handled after it, never during it.
 void QtHost::sleepMs(int milliseconds) {
     Nanoseconds length = Nanoseconds(milliseconds) * 1000000, now = MonotonicNow();
     if (impl->plannedEnd < 0 || now - impl->plannedEnd > length) impl->plannedEnd = now;
     impl->plannedEnd += length;
+    SleepUntil(impl->plannedEnd);
     if (impl->watch.available() && !impl->messagesWaiting) {
-        impl->messagesWaiting = impl->watch.waitUntil(impl->plannedEnd);
+        impl->messagesWaiting = impl->watch.look();
         impl->watchedPause = true;
     }
-    SleepUntil(impl->plannedEnd);
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
