@@ -19,7 +19,8 @@ HeadlessHost* host;
 
 }  // namespace
 
-void StartFuzzing(int* argc, char*** argv) {
+// libFuzzer calls it once before the first input, in every target.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QGuiApplication app(*argc, *argv);
     std::string folder = (std::filesystem::temp_directory_path() / "zelmora-fuzz-XXXXXX").string();
@@ -31,6 +32,7 @@ void StartFuzzing(int* argc, char*** argv) {
     } remove{folder};
     host = new HeadlessHost;
     UseHost(*host);
+    return 0;
 }
 
 HeadlessHost& FuzzHost() { return *host; }

@@ -8,9 +8,10 @@
 
 #include "services/headless_host.h"
 
-// Called once from LLVMFuzzerInitialize: an offscreen Qt application (for the text font),
-// a scratch working folder of our own, the headless host in use.
-void StartFuzzing(int* argc, char*** argv);
+// Every target's LLVMFuzzerInitialize (in fuzz_support.cpp) makes an offscreen Qt
+// application (for the text font), a scratch working folder of our own, and puts the
+// headless host in use.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 HeadlessHost& FuzzHost();
 // Puts every service back to its state at program start, with a 667 × 544 canvas.
 void ResetForInput();
