@@ -33,9 +33,6 @@ std::map<std::string, Wave> openSounds;  // by upper-case alias
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
-// `"name" in /folder`, for error texts.
-std::string InFolder(const std::string& name) { return "\"" + name + "\" in " + WorkingFolder(); }
-
 // Checks a bitmap's header against the file's size before its pixels are read, and returns
 // how many bytes of the file the image takes. Only uncompressed bitmaps are read: their
 // size is fixed by the header, so a file that ends early is found out here, where a
@@ -90,16 +87,16 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
     DataFile file;
     std::string why;
-    if (!file.open(fileName, why)) RaiseError(63, "cannot open " + InFolder(fileName) + ": " + why);
+    if (!file.open(fileName, why)) RaiseError(63, "cannot open " + InWorkingFolder(fileName) + ": " + why);
     std::vector<unsigned char> bytes;
     constexpr std::size_t kHeaderBytes = 54;  // the file header and the common part of the info header
-    if (!file.read(0, kHeaderBytes, bytes, why)) RaiseError(75, "cannot read " + InFolder(fileName) + ": " + why);
+    if (!file.read(0, kHeaderBytes, bytes, why)) RaiseError(75, "cannot read " + InWorkingFolder(fileName) + ": " + why);
     std::size_t needed = CheckBitmapHeader(fileName, bytes, file.size());
     Picture p;
     try {
         if (!file.read(bytes.size(), needed - bytes.size(), bytes, why))
-            RaiseError(75, "cannot read " + InFolder(fileName) + ": " + why);
-        if (bytes.size() < needed) RaiseError(75, InFolder(fileName) + " became shorter while it was read");
+            RaiseError(75, "cannot read " + InWorkingFolder(fileName) + ": " + why);
+        if (bytes.size() < needed) RaiseError(75, InWorkingFolder(fileName) + " became shorter while it was read");
         if (!DecodeImage(bytes.data(), bytes.size(), p, "BMP"))
             RaiseError(75, "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {

@@ -17,11 +17,11 @@ Host* host = nullptr;
 
 void RaiseError(int number, std::string what) { throw RuntimeError{number, std::move(what)}; }
 
-std::string WorkingFolder() {
+std::string InWorkingFolder(const std::string& name) {
     char* cwd = getcwd(nullptr, 0);
-    std::string folder = cwd ? cwd : "the working folder";
+    std::string where = "\"" + name + "\" in " + (cwd ? cwd : "the working folder");
     std::free(cwd);
-    return folder;
+    return where;
 }
 
 void EndProgram(int status) { throw ProgramEnd{status}; }

@@ -12,9 +12,9 @@ struct RuntimeError {
     std::string what;
 };
 [[noreturn]] void RaiseError(int number, std::string what = {});
-// The working folder's absolute path, which the data files' bare names are found in; for
-// the `what` of errors.
-std::string WorkingFolder();
+// `"name" in /working/folder`: a file by its bare name and the folder it is looked up in,
+// for the `what` of errors.
+std::string InWorkingFolder(const std::string& name);
 
 // Thrown to end the program; unwinds to the caller of the program's start-up.
 struct ProgramEnd {

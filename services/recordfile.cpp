@@ -60,7 +60,7 @@ RecordFile& FileOf(const Field& field) {
 
 // `"name" in /folder: reason`, for the texts of failed file operations.
 std::string Where(const std::string& name, int error) {
-    return "\"" + name + "\" in " + WorkingFolder() + ": " + std::strerror(error);
+    return InWorkingFolder(name) + ": " + std::strerror(error);
 }
 
 // Splits "(24)name" into 24 and "name".
@@ -144,12 +144,12 @@ void LoadFile(const std::string& fileName, RecordFile& file) {
         if (fd < 0) {
             struct stat link;
             bool dangling = errno == ENOENT && lstat(fileName.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-            FailOpen(-1, dangling ? "\"" + fileName + "\" in " + WorkingFolder() + " is a symbolic link to a missing file"
+            FailOpen(-1, dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
                                   : "cannot open " + Where(fileName, errno));
         }
         if (fstat(fd, &file.st) != 0) FailOpen(fd, "cannot examine " + Where(fileName, errno));
         if (!S_ISREG(file.st.st_mode))
-            FailOpen(fd, "\"" + fileName + "\" in " + WorkingFolder() + " is not a regular file");
+            FailOpen(fd, InWorkingFolder(fileName) + " is not a regular file");
         // A file that this program has open already is locked already, by that open.
         while (!OpenHere(file.st) && flock(fd, LOCK_EX) != 0)
             if (errno != EINTR) FailOpen(fd, "cannot lock " + Where(fileName, errno));
