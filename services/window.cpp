@@ -29,6 +29,13 @@ void AfterMessages() {
     if (closeRequested) EndProgram(0);
 }
 
+// The screen is up to date before the program blocks; `idle` as in Host::waitForMessage.
+void WaitForMessages(bool idle) {
+    FlushCanvas();
+    TheHost().waitForMessage(idle);
+    AfterMessages();
+}
+
 // The captions in the player's language. A popup's access key is marked with "&" before the
 // look-up, so that a translation can put it on a letter of its own word ("&Game").
 WindowSpec Translated(WindowSpec spec) {
@@ -60,11 +67,7 @@ bool MouseButtonDown() {
 }
 
 void WaitForButtonRelease() {
-    while (buttonDown) {
-        FlushCanvas();
-        TheHost().waitForMessage(false);
-        AfterMessages();
-    }
+    while (buttonDown) WaitForMessages(false);
 }
 
 int MouseX() { return mouseX; }
@@ -106,11 +109,7 @@ void HandleWindowMessages() {
     AfterMessages();
 }
 
-void WaitForWindowMessage() {
-    FlushCanvas();
-    TheHost().waitForMessage(true);
-    AfterMessages();
-}
+void WaitForWindowMessage() { WaitForMessages(true); }
 
 void WindowMouseMoved(int x, int y) {
     mouseX = x;

@@ -119,6 +119,7 @@ void RunGame() {
     ForgetKeyPresses();
     while (WaitForFirstPick() && WaitForSecondPick()) {
     }
+    ForgetKeyPresses();  // keys pressed during the game, F1 too, are not acted on once it is over
 }
 
 void StartRound() {

@@ -134,12 +134,10 @@ void CommandLoop() {
         if (PendingCommand == 1) {
             GameMode = 0;
             RunGame();
-            ForgetKeyPresses();  // keys pressed during the game, F1 too, are not acted on later
         } else if (PendingCommand == 2) {
             GameMode = 1;
             FillBox(TimeField, 0);
             RunGame();
-            ForgetKeyPresses();
         } else if (PendingCommand == 400) {
             EndProgram(0);
         } else if (PendingCommand == 101) {
