@@ -30,16 +30,9 @@ void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
     }
 }
 
-}  // namespace
-
-double Wave::seconds() const {
-    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame > 0 && spec.freq > 0 ? double(data.size() / std::size_t(frame)) / spec.freq : 0.0;
-}
-
-bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::string& why) {
+// Decodes the bytes of a whole file, which it may change (CutClaimsToTheFile).
+bool DecodeWave(std::vector<std::uint8_t>& file, Wave& wave, std::string& why) {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
-    std::vector<std::uint8_t> file(bytes, bytes + size);
     CutClaimsToTheFile(file);
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));
     SDL_AudioSpec spec;
@@ -60,6 +53,13 @@ bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::st
     return sane;
 }
 
+}  // namespace
+
+double Wave::seconds() const {
+    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frame > 0 && spec.freq > 0 ? double(data.size() / std::size_t(frame)) / spec.freq : 0.0;
+}
+
 bool ReadWave(const std::string& path, Wave& wave, std::string& why) {
     DataFile file;
     if (!file.open(path, why)) return false;
@@ -68,7 +68,7 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& why) {
         return false;
     }
     std::vector<std::uint8_t> bytes;
-    if (!file.read(0, file.size(), bytes, why) || !DecodeWave(bytes.data(), bytes.size(), wave, why)) return false;
+    if (!file.read(0, file.size(), bytes, why) || !DecodeWave(bytes, wave, why)) return false;
     wave.name = path;
     return true;
 }

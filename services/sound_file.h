@@ -21,7 +21,5 @@ struct Wave {
 // µ-law, A-law); a file cut short gives what it holds. False, with `why` in English, when it
 // is missing, not a file, too large, damaged or of a rate no sound file uses.
 bool ReadWave(const std::string& path, Wave& wave, std::string& why);
-// The same for the bytes of such a file.
-bool DecodeWave(const std::uint8_t* bytes, std::size_t size, Wave& wave, std::string& why);
 
 constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
