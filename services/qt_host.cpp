@@ -201,20 +201,10 @@ struct QtHost::Impl {
     std::map<std::string, QMenu*> popups;
     SdlAudio audio;
     LoopWatch watch;
-    bool messagesWaiting = false;   // the watch saw something that the loop has not handled
-    bool watchedPause = false;      // the watch looked at the end of the last pause, and nothing ran since
     Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
 
-    void runLoop() {
-        messagesWaiting = false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        qtRan();
-    }
-    // Qt's code ran: what the watch saw or listed may be out of date.
-    void qtRan() {
-        watch.forget();
-        watchedPause = false;
-    }
+    // Qt's code ran: what the watch listed may be out of date.
+    void qtRan() { watch.forget(); }
 };
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
@@ -273,21 +263,18 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     impl->qtRan();
 }
 
-// The loop runs only when the look after the pause just made saw something, or, when no
-// pause came before, when a look now does.
+// The loop runs only when a look at what can give it work finds something: a pass of the
+// game's waits then costs one look, not a run of the loop.
 void QtHost::handleMessages() {
-    if (impl->watch.available() && !impl->messagesWaiting) {
-        bool watched = std::exchange(impl->watchedPause, false);
-        if (watched || !impl->watch.look()) return;
-    }
-    impl->runLoop();
+    if (impl->watch.available() && !impl->watch.look()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    impl->qtRan();
 }
 
 void QtHost::waitForMessage(bool idle) {
     if (idle) impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     impl->qtRan();
-    impl->messagesWaiting = false;
     impl->plannedEnd = -1;
 }
 
@@ -323,18 +310,13 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 // The game's clock counts 10-ms pauses, so each pause ends at the planned end of the one
 // before plus its length, whatever the pass between them cost and however late the system
 // woke the program. After a longer stop the schedule starts again from now. The pause is a
-// plain sleep, the cheapest wait there is; one look at the loop's descriptors after it tells
-// whether the next handling of messages has anything to do. What arrives during the pause
-// is handled after it, never during it.
+// plain sleep, the cheapest wait there is: what arrives during it is handled after it, never
+// during it.
 void QtHost::sleepMs(int milliseconds) {
     Nanoseconds length = Nanoseconds(milliseconds) * 1000000, now = MonotonicNow();
     if (impl->plannedEnd < 0 || now - impl->plannedEnd > length) impl->plannedEnd = now;
     impl->plannedEnd += length;
     SleepUntil(impl->plannedEnd);
-    if (impl->watch.available() && !impl->messagesWaiting) {
-        impl->messagesWaiting = impl->watch.look();
-        impl->watchedPause = true;
-    }
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
