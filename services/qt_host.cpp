@@ -1,7 +1,7 @@
 // The Qt window. The canvas widget shows the retained canvas at the largest whole-number
 // scale that fits, nearest-neighbour and centred, and maps the mouse back to canvas pixels.
-// The game's pauses keep a fixed schedule and watch what can give Qt's loop work, so the
-// loop runs only when there is something for it.
+// The game's pauses keep a fixed schedule, and Qt's loop runs only when what can give it
+// work has something for it.
 #include "qt_host.h"
 
 #include <glib.h>
@@ -142,7 +142,7 @@ static_assert(sizeof(GPollFD) == sizeof(pollfd), "glib's poll records are the sy
 
 // What can give Qt's loop work: it is glib's main context, which lists the file descriptors
 // that wake it (the X connection's reader, posted events, socket notifiers) and the time its
-// next timer is due. Without it, the loop runs after every pause.
+// next timer is due. Without it, the loop runs whenever messages are handled.
 class LoopWatch {
 public:
     bool available() {
