@@ -42,6 +42,8 @@ void ProgramTest::removeFile(const std::string& name) const { fs::remove(dir / n
 
 std::uint32_t Pixel(int x, int y) { return CanvasPixel(x, y); }
 
+Canvas CanvasNow() { return Canvas(CanvasPixels(), CanvasPixels() + CanvasWidth() * CanvasHeight()); }
+
 void SaveCanvas(const std::string& path) {
     SaveImageFile(path, CanvasPixels(), CanvasWidth(), CanvasHeight());
 }

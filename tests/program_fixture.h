@@ -33,5 +33,8 @@ private:
 
 // The canvas pixel as 0xRRGGBB.
 std::uint32_t Pixel(int x, int y);
+// The whole canvas, 0xRRGGBB pixels row by row, as it is now.
+using Canvas = std::vector<std::uint32_t>;
+Canvas CanvasNow();
 // Writes the canvas to `path` as a PNG, for looking at a failed test.
 void SaveCanvas(const std::string& path);

@@ -24,8 +24,6 @@
 
 namespace {
 
-using Canvas = std::vector<std::uint32_t>;
-Canvas CanvasNow() { return Canvas(CanvasPixels(), CanvasPixels() + CanvasWidth() * CanvasHeight()); }
 std::uint32_t At(const Canvas& canvas, int x, int y) { return canvas[y * CanvasWidth() + x]; }
 
 constexpr ScreenBox kBoard{10, 10, 654, 486};      // the felt inside its outline

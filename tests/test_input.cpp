@@ -20,9 +20,6 @@
 namespace {
 
 using Input = HeadlessHost::Input;
-using Canvas = std::vector<std::uint32_t>;
-
-Canvas CanvasNow() { return Canvas(CanvasPixels(), CanvasPixels() + CanvasWidth() * CanvasHeight()); }
 
 bool SameInside(const Canvas& a, const Canvas& b, ScreenBox box, bool inside) {
     for (int y = 0; y < CanvasHeight(); ++y)
