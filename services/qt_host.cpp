@@ -424,6 +424,10 @@ struct QtApplication::Impl {
 QtApplication::QtApplication(int& argc, char** argv) {
     // Whole-number device scales keep the canvas crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Most updates of the canvas are small: the time field, once a second. Through shared
+    // memory with the X server each one first waits for a round trip, to be sure the server
+    // has read the one before; sent over the connection it is a single write.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     impl = std::make_unique<Impl>(argc, argv);
 }
 
