@@ -98,7 +98,6 @@ private:
     }
 };
 
-// The floor for anything that wakes every 10 ms: a loop that only sleeps.
 struct Share {
     double cpuSeconds = 0, wallSeconds = 0;
     int passes = 0;
@@ -106,10 +105,19 @@ struct Share {
     double cpuPerPassUs() const { return cpuSeconds / passes * 1e6; }
 };
 
-Share BareLoop(int passes) {
+using Instants = std::vector<Clock::time_point>;
+
+// The floor for anything that wakes every 10 ms: a loop that only sleeps. It notes when each
+// sleep starts and ends, as the game's passes are noted, so that the benchmark's own work
+// weighs on both sides alike.
+Share BareLoop(int passes, Instants& starts, Instants& ends) {
     Share bare{ProcessCpuSeconds(), 0, passes};
     auto start = Clock::now();
-    for (int i = 0; i < passes; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < passes; ++i) {
+        starts.push_back(Clock::now());
+        std::this_thread::sleep_for(10ms);
+        ends.push_back(Clock::now());
+    }
     bare.cpuSeconds = ProcessCpuSeconds() - bare.cpuSeconds;
     bare.wallSeconds = Seconds(Clock::now() - start);
     return bare;
@@ -122,7 +130,7 @@ Share BareLoop(int passes) {
 class GameHost : public QtHost {
 public:
     struct Segment {
-        std::vector<Clock::time_point> sleepStart, sleepEnd;
+        Instants sleepStart, sleepEnd, bareStart, bareEnd;
         Share game, bare;
     };
     std::vector<Segment> segments;
@@ -132,8 +140,7 @@ public:
         // No allocation inside the measured passes.
         segments.resize(kSegments);
         for (Segment& s : segments) {
-            s.sleepStart.reserve(kSegmentPasses);
-            s.sleepEnd.reserve(kSegmentPasses);
+            for (Instants* v : {&s.sleepStart, &s.sleepEnd, &s.bareStart, &s.bareEnd}) v->reserve(kSegmentPasses);
         }
     }
 
@@ -169,7 +176,7 @@ public:
             segment.game.cpuSeconds = ProcessCpuSeconds() - segment.game.cpuSeconds;
             segment.game.wallSeconds = Seconds(Clock::now() - segmentStart);
             segment.game.passes = kSegmentPasses;
-            segment.bare = BareLoop(kSegmentPasses);
+            segment.bare = BareLoop(kSegmentPasses, segment.bareStart, segment.bareEnd);
         }
     }
 
