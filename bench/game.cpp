@@ -139,9 +139,8 @@ public:
     GameHost() {
         // No allocation inside the measured passes.
         segments.resize(kSegments);
-        for (Segment& s : segments) {
+        for (Segment& s : segments)
             for (Instants* v : {&s.sleepStart, &s.sleepEnd, &s.bareStart, &s.bareEnd}) v->reserve(kSegmentPasses);
-        }
     }
 
     void waitForMessage(bool idle) override {
