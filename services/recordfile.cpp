@@ -111,9 +111,10 @@ bool WriteAll(int fd, const std::string& bytes) {
 }
 
 // Opens the file for reading and writing without blocking, creating it when there is no
-// such name; a symbolic link whose target is missing is refused rather than followed into
-// creating a file elsewhere.
-int OpenOrCreate(const std::string& fileName) {
+// such name; a symbolic link whose target is missing is refused (-1 with `dangling` set)
+// rather than followed into creating a file elsewhere.
+int OpenOrCreate(const std::string& fileName, bool& dangling) {
+    dangling = false;
     for (int attempt = 0; attempt < 10; ++attempt) {
         int fd = open(fileName.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0 || errno != ENOENT) return fd;
@@ -121,7 +122,7 @@ int OpenOrCreate(const std::string& fileName) {
         if (fd >= 0 || errno != EEXIST) return fd;
         struct stat link;
         if (lstat(fileName.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            errno = ENOENT;  // dangling
+            dangling = true;
             return -1;
         }
         // Another program created it between the two opens: open it as it is now.
@@ -140,13 +141,11 @@ bool OpenHere(const struct stat& st) {
 // the one we opened while we waited for its lock.
 void LoadFile(const std::string& fileName, RecordFile& file) {
     for (;;) {
-        int fd = OpenOrCreate(fileName);
-        if (fd < 0) {
-            struct stat link;
-            bool dangling = errno == ENOENT && lstat(fileName.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        bool dangling;
+        int fd = OpenOrCreate(fileName, dangling);
+        if (fd < 0)
             FailOpen(-1, dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
                                   : "cannot open " + Where(fileName, errno));
-        }
         if (fstat(fd, &file.st) != 0) FailOpen(fd, "cannot examine " + Where(fileName, errno));
         if (!S_ISREG(file.st.st_mode))
             FailOpen(fd, InWorkingFolder(fileName) + " is not a regular file");

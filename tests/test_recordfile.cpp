@@ -310,7 +310,8 @@ TEST_F(RecordFileTest, OpenNeitherCreatesThroughALinkNorBlocksAndLocksTheFileUnt
     fs::create_symlink("elsewhere/rec.dat", dir / "dangling.dat");
     fs::create_directory(dir / "elsewhere");
     ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0644), 0);
-    for (const char* name : {"(24)dangling.dat", "(24)fifo.dat"}) {
+    for (auto [name, why] : {std::pair{"(24)dangling.dat", " is a symbolic link to a missing file"},
+                             std::pair{"(24)fifo.dat", " is not a regular file"}}) {
         std::string what;
         try {
             OpenRecordFile(1, name);
@@ -318,6 +319,7 @@ TEST_F(RecordFileTest, OpenNeitherCreatesThroughALinkNorBlocksAndLocksTheFileUnt
             what = std::to_string(e.number) + ": " + e.what;
         }
         EXPECT_EQ(what.substr(0, 4), "75: ") << name << " " << what;
+        EXPECT_NE(what.find(why), std::string::npos) << name << " " << what;
     }
     EXPECT_FALSE(fs::exists(dir / "elsewhere/rec.dat"));
 
