@@ -7,6 +7,7 @@
 
 #include "services/canvas.h"
 #include "services/image_file.h"
+#include "shell/gameflow.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,13 @@ void ProgramTest::TearDown() {
 }
 
 int ProgramTest::run() { return RunProgram(host); }
+
+void ProgramTest::play(const char* item, std::function<void(HeadlessHost&, int)> move) {
+    host.choose(item);
+    host.whenIdle = [move, calls = 0](HeadlessHost& h) mutable {
+        if (Round != 0) move(h, calls++);
+    };
+}
 
 std::string ProgramTest::fileBytes(const std::string& name) const {
     std::ifstream in(dir / name, std::ios::binary);

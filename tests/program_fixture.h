@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ protected:
 
     // Runs start-up and the command loop until the program ends; returns its status.
     int run();
+    // Starts a game with the menu item `item`; `move` is called whenever the game has run
+    // out of scripted input, with the count of earlier calls, and may script more.
+    void play(const char* item, std::function<void(HeadlessHost&, int)> move);
 
     // The working directory's file `name`, as bytes.
     std::string fileBytes(const std::string& name) const;

@@ -135,15 +135,6 @@ protected:
         };
     }
 
-    // Starts a game with `item`; `move` is called whenever the game has run out of scripted
-    // input, with the count of earlier calls, and may script more.
-    void play(const char* item, std::function<void(HeadlessHost&, int)> move) {
-        host.choose(item);
-        host.whenIdle = [move, calls = 0](HeadlessHost& h) mutable {
-            if (Round != 0) move(h, calls++);
-        };
-    }
-
     // Plays pairs read from the board until round `rounds` is cleared, then waits `waitMs`
     // and gives up.
     void clearRounds(const char* item, int rounds, int waitMs) {

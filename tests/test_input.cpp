@@ -111,14 +111,11 @@ protected:
         };
     }
 
-    // Scripts `moves` once the game has started.
+    // Scripts `moves` once a normal game has started.
     void play(std::function<void(HeadlessHost&)> moves) {
-        host.choose("PLAY1");
-        host.whenIdle = [moves, done = false](HeadlessHost& h) mutable {
-            if (Round == 0 || done) return;
-            done = true;
-            moves(h);
-        };
+        ProgramTest::play("PLAY1", [moves](HeadlessHost& h, int calls) {
+            if (calls == 0) moves(h);
+        });
     }
 
     // The clock steps on either side of the longest gap between two clock pauses.

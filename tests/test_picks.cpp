@@ -62,9 +62,8 @@ protected:
     // player then releases at `points`, a second apart, and the run ends a second after the
     // last release, in the middle of the game.
     void play(const std::vector<Point>& points) {
-        host.choose("PLAY1");
-        host.whenIdle = [this, points](HeadlessHost& h) {
-            if (Round == 0 || laidOut) return;
+        ProgramTest::play("PLAY1", [this, points](HeadlessHost& h, int calls) {
+            if (calls > 0) return;
             laidOut = true;
             std::copy(std::begin(kind), std::end(kind), BoardKind);
             std::copy(std::begin(cover), std::end(cover), BoardCover);
@@ -72,7 +71,7 @@ protected:
             before = CanvasNow();
             for (Point p : points) h.click(p.x, p.y, 1000);
             h.limit = h.now + (std::int64_t(points.size()) * 1050 + 1000) * 1000;
-        };
+        });
         host.onBlock = [this](const char* why) {
             blocks.push_back({why, host.now});
             if (std::string(why) == "sound") atSound.push_back(CanvasNow());
