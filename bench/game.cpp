@@ -1,7 +1,7 @@
 // A normal game in the real window: what one wait pass costs beyond its 10-ms pause, how long
 // 101 passes (one clock unit) really last, the CPU of the waiting game beside a bare loop of
-// 10-ms sleeps in the same run (five times), and the delay from a mouse release to the
-// pick's mark on the screen.
+// 10-ms sleeps in the same run (five segments, the two taking turns within each), and the
+// delay from a mouse release to the pick's mark on the screen.
 // Run it in a folder that holds the game's data files, with DISPLAY set.
 #include <algorithm>
 #include <atomic>
@@ -28,8 +28,14 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kSettlePasses = 100;    // the deal and the first paints are behind by then
+constexpr int kSchedulePasses = 404;  // four clock units in a row, for the pauses and the units
 constexpr int kSegments = 5;          // of waiting, each beside a bare loop
-constexpr int kSegmentPasses = 300;   // three seconds
+constexpr int kSegmentPasses = 303;   // three clock units: three updates of the time field
+// The game and the bare loop take turns this often within a segment, so that the machine's
+// slow drifts (other guests, frequency, caches) weigh on both alike: two identical loops
+// measured so differ by up to 15 % a segment, against up to 35 % when each runs its whole
+// segment at once.
+constexpr int kTurnPasses = 25;
 constexpr int kClicks = 20;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -105,42 +111,47 @@ struct Share {
     double cpuPerPassUs() const { return cpuSeconds / passes * 1e6; }
 };
 
-using Instants = std::vector<Clock::time_point>;
-
-// The floor for anything that wakes every 10 ms: a loop that only sleeps. It notes when each
-// sleep starts and ends, as the game's passes are noted, so that the benchmark's own work
-// weighs on both sides alike.
-Share BareLoop(int passes, Instants& starts, Instants& ends) {
-    Share bare{ProcessCpuSeconds(), 0, passes};
-    auto start = Clock::now();
-    for (int i = 0; i < passes; ++i) {
-        starts.push_back(Clock::now());
-        std::this_thread::sleep_for(10ms);
-        ends.push_back(Clock::now());
+// CPU and wall time from the moment it is made to each add().
+class Stopwatch {
+public:
+    Stopwatch() : cpu(ProcessCpuSeconds()), wall(Clock::now()) {}
+    void add(Share& share, int passes) const {
+        share.cpuSeconds += ProcessCpuSeconds() - cpu;
+        share.wallSeconds += Seconds(Clock::now() - wall);
+        share.passes += passes;
     }
-    bare.cpuSeconds = ProcessCpuSeconds() - bare.cpuSeconds;
-    bare.wallSeconds = Seconds(Clock::now() - start);
-    return bare;
+
+private:
+    double cpu;
+    Clock::time_point wall;
+};
+
+// The floor for anything that wakes every 10 ms: a loop that only sleeps.
+void BareLoop(int passes, Share& share) {
+    Stopwatch watch;
+    for (int i = 0; i < passes; ++i) std::this_thread::sleep_for(10ms);
+    watch.add(share, passes);
 }
 
-// Starts a normal game as soon as the program is idle and records its clock pauses while it
-// waits untouched, in segments, each followed by a bare loop of as many passes in the same
-// thread (the game stands meanwhile, like after any longer stop); then clicks, then closes
-// the window.
+using Instants = std::vector<Clock::time_point>;
+
+// Starts a normal game as soon as the program is idle and, while it waits untouched, notes
+// when its clock pauses start and end; then measures its CPU in segments, taking turns with a
+// bare loop of as many passes in the same thread (the game stands meanwhile, like after any
+// longer stop); then clicks, then closes the window.
 class GameHost : public QtHost {
 public:
+    Instants sleepStart, sleepEnd;
     struct Segment {
-        Instants sleepStart, sleepEnd, bareStart, bareEnd;
         Share game, bare;
     };
-    std::vector<Segment> segments;
+    std::vector<Segment> segments = std::vector<Segment>(kSegments);
     std::vector<double> markDelays;  // seconds
 
     GameHost() {
         // No allocation inside the measured passes.
-        segments.resize(kSegments);
-        for (Segment& s : segments)
-            for (Instants* v : {&s.sleepStart, &s.sleepEnd, &s.bareStart, &s.bareEnd}) v->reserve(kSegmentPasses);
+        sleepStart.reserve(kSchedulePasses);
+        sleepEnd.reserve(kSchedulePasses);
     }
 
     void waitForMessage(bool idle) override {
@@ -155,27 +166,30 @@ public:
 
     void sleepMs(int milliseconds) override {
         if (milliseconds != 10) return QtHost::sleepMs(milliseconds);
-        ++passes;
-        int k = passes - kSettlePasses;
-        if (k < 0 || k >= kSegments * kSegmentPasses) {
+        int k = passes++ - kSettlePasses;
+        if (k >= 0 && k < kSchedulePasses) {
+            sleepStart.push_back(Clock::now());
             QtHost::sleepMs(milliseconds);
-            if (k == kSegments * kSegmentPasses) startClicking();
+            sleepEnd.push_back(Clock::now());
+            // The game's turn starts with the work of its next pass.
+            if (k == kSchedulePasses - 1) gameTurn = Stopwatch();
+            return;
+        }
+        int c = k - kSchedulePasses;
+        if (c < 0 || c >= kSegments * kSegmentPasses) {
+            QtHost::sleepMs(milliseconds);
+            if (c == kSegments * kSegmentPasses) startClicking();
             if (clicker.done) WindowCloseRequested();
             return;
         }
-        Segment& segment = segments[std::size_t(k / kSegmentPasses)];
-        if (k % kSegmentPasses == 0) {
-            segment.game.cpuSeconds = ProcessCpuSeconds();
-            segmentStart = Clock::now();
-        }
-        segment.sleepStart.push_back(Clock::now());
+        Segment& segment = segments[std::size_t(c / kSegmentPasses)];
+        int i = c % kSegmentPasses;
         QtHost::sleepMs(milliseconds);
-        segment.sleepEnd.push_back(Clock::now());
-        if (k % kSegmentPasses == kSegmentPasses - 1) {
-            segment.game.cpuSeconds = ProcessCpuSeconds() - segment.game.cpuSeconds;
-            segment.game.wallSeconds = Seconds(Clock::now() - segmentStart);
-            segment.game.passes = kSegmentPasses;
-            segment.bare = BareLoop(kSegmentPasses, segment.bareStart, segment.bareEnd);
+        if ((i + 1) % kTurnPasses == 0 || i + 1 == kSegmentPasses) {
+            int turn = i % kTurnPasses + 1;
+            gameTurn.add(segment.game, turn);
+            BareLoop(turn, segment.bare);
+            gameTurn = Stopwatch();
         }
     }
 
@@ -192,7 +206,7 @@ public:
 private:
     bool gameStarted = false;
     int passes = 0;
-    Clock::time_point segmentStart;
+    Stopwatch gameTurn;
     Clicker clicker;
 
     void startClicking() {
@@ -217,12 +231,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> pauses, costs, units, ratios, extras, gameShares, bareShares;
+    const Instants &starts = host.sleepStart, &ends = host.sleepEnd;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        pauses.push_back(Seconds(ends[i] - starts[i]));
+        if (i + 1 < starts.size()) costs.push_back(Seconds(starts[i + 1] - ends[i]));
+        if (i + 101 < starts.size()) units.push_back(Seconds(starts[i + 101] - starts[i]));
+    }
     for (const auto& s : host.segments) {
-        for (std::size_t i = 0; i < s.sleepStart.size(); ++i) {
-            pauses.push_back(Seconds(s.sleepEnd[i] - s.sleepStart[i]));
-            if (i + 1 < s.sleepStart.size()) costs.push_back(Seconds(s.sleepStart[i + 1] - s.sleepEnd[i]));
-            if (i + 101 < s.sleepStart.size()) units.push_back(Seconds(s.sleepStart[i + 101] - s.sleepStart[i]));
-        }
         ratios.push_back(s.game.percent() / s.bare.percent());
         extras.push_back(s.game.cpuPerPassUs() - s.bare.cpuPerPassUs());
         gameShares.push_back(s.game.percent());
