@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr int kSettlePasses = 100;    // the deal and the first paints are behind by then
 constexpr int kSchedulePasses = 404;  // four clock units in a row, for the pauses and the units
-constexpr int kSegments = 5;          // of waiting, each beside a bare loop
+constexpr int kSegments = 5;          // of waiting, each shared with a bare loop
 constexpr int kSegmentPasses = 303;   // three clock units: three updates of the time field
 // The game and the bare loop take turns this often within a segment, so that the machine's
 // slow drifts (other guests, frequency, caches) weigh on both alike: two identical loops
