@@ -94,21 +94,26 @@ TEST_F(ScreenTest, LabelsAndCaptionSitOverTheirShadows) {
     ExpectShadowedText(30, 511, "Give Up", 1, 0xC0C0C0, kBlack, 0x808080, 57);
 }
 
+// The design's field edges: interiors x 225..280, 370..425 and 535..651 over y 509..527, lit
+// bottom and right edges one pixel outside them.
 TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
-    for (ScreenBox f : {RoundField, TimeField, PointsField}) {
+    struct Field {
+        int x1, x2, rightEdge;
+    };
+    for (Field f : {Field{225, 280, 281}, Field{370, 425, 426}, Field{535, 651, 652}}) {
         SCOPED_TRACE(f.x1);
-        for (auto [x, y] : {std::pair{f.x1, f.y1}, {f.x2, f.y1}, {f.x1, f.y2}, {f.x2, f.y2}})
+        for (auto [x, y] : {std::pair{f.x1, 509}, {f.x2, 509}, {f.x1, 527}, {f.x2, 527}, {f.x1 + 1, 510}})
             EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
-        for (auto [x, y] : {std::pair{f.x1, f.y2 + 1}, {f.x2 + 1, f.y2 + 1}, {f.x2 + 1, f.y1}})
-            EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
-        for (auto [x, y] : {std::pair{f.x1 - 1, f.y2 + 1}, {f.x2 + 2, f.y2 + 1}, {f.x2 + 1, f.y1 - 1},
-                            {f.x1 - 1, f.y1}, {f.x1, f.y1 - 1}})
+        for (int x = f.x1; x <= f.rightEdge; ++x) EXPECT_EQ(Pixel(x, 528), kWhite) << x << ",528";
+        for (int y = 509; y <= 528; ++y) EXPECT_EQ(Pixel(f.rightEdge, y), kWhite) << f.rightEdge << "," << y;
+        for (auto [x, y] : {std::pair{f.x1 - 1, 528}, {f.rightEdge + 1, 528}, {f.rightEdge, 508}, {f.x1 - 1, 509},
+                            {f.x1, 508}, {f.x2, 508}})
             EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
     }
     // The time and round fields stay empty; the points field shows the points, 0.
     int yellow = 0;
-    for (int y = RoundField.y1; y <= PointsField.y2; ++y)
-        for (int x = RoundField.x1; x <= PointsField.x2; ++x)
+    for (int y = 509; y <= 527; ++y)
+        for (int x = 225; x <= 651; ++x)
             if (Pixel(x, y) == 0xFFFF00) {
                 ++yellow;
                 EXPECT_TRUE(x >= 538 && x <= 553 && y >= 510 && y <= 525) << x << "," << y;
@@ -116,13 +121,29 @@ TEST_F(ScreenTest, FieldsAreBlackWithLitBottomAndRightEdgesOnly) {
     EXPECT_GT(yellow, 10);
 }
 
+// The felt (9, 9)-(655, 487): its black outline on all four sides, green just inside it.
+TEST_F(ScreenTest, FeltHasItsFourEdges) {
+    for (int x = 9; x <= 655; ++x) {
+        EXPECT_EQ(Pixel(x, 9), kBlack) << x << ",9";
+        EXPECT_EQ(Pixel(x, 487), kBlack) << x << ",487";
+    }
+    for (int y = 9; y <= 487; ++y) {
+        EXPECT_EQ(Pixel(9, y), kBlack) << "9," << y;
+        EXPECT_EQ(Pixel(655, y), kBlack) << "655," << y;
+    }
+    for (auto [x, y] : {std::pair{10, 10}, {654, 10}, {10, 486}, {654, 486}, {300, 486}, {332, 248}})
+        EXPECT_EQ(Pixel(x, y), kFelt) << x << "," << y;
+    for (auto [x, y] : {std::pair{300, 488}, {300, 8}, {8, 300}, {656, 300}})
+        EXPECT_NE(Pixel(x, y), kFelt) << x << "," << y;
+}
+
+// The button (20, 506)-(95, 530): grey, with lit top and left edges only.
 TEST_F(ScreenTest, GiveUpButtonIsGreyAndLitOnTopAndLeft) {
-    const auto [x1, y1, x2, y2] = GiveUpButton;
-    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x1, y2}, {57, y1}, {x1, 518}})
+    for (auto [x, y] : {std::pair{20, 506}, {95, 506}, {20, 530}, {57, 506}, {20, 518}})
         EXPECT_EQ(Pixel(x, y), kWhite) << x << "," << y;
-    for (auto [x, y] : {std::pair{x1 + 1, y1 + 1}, {x2, y1 + 1}, {x2, y2}, {x1 + 1, y2}, {x2 - 1, y2 - 1}})
+    for (auto [x, y] : {std::pair{21, 507}, {95, 507}, {95, 530}, {21, 530}, {94, 529}})
         EXPECT_EQ(Pixel(x, y), 0x808080u) << x << "," << y;
-    for (auto [x, y] : {std::pair{x1 - 1, y1}, {x2 + 1, y1}, {x1, y1 - 1}, {x1, y2 + 1}})
+    for (auto [x, y] : {std::pair{19, 506}, {96, 506}, {20, 505}, {20, 531}, {96, 530}, {95, 531}})
         EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
 }
 
