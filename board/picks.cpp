@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "presentation/tiles.h"
 #include "services/media.h"
+#include "services/window.h"
 #include "shell/gameflow.h"
 
 std::int16_t PickCol1, PickRow1, PickKind1, PickCover1;
@@ -90,6 +91,7 @@ void DropColumn(int col, int gap) {
 
 void HandleMatch() {
     ++PairsCleared;
+    DropInputDuringSequence();
     Pause(20);
     // Both cells empty before either is erased: a cell directly above or below the other
     // then sees it as empty.
@@ -106,6 +108,7 @@ void HandleMatch() {
 }
 
 void HandleMiss() {
+    DropInputDuringSequence();
     Pause(30);
     TogglePickMark(CellX(PickCol1), CellY(PickRow1));
     TogglePickMark(CellX(PickCol2), CellY(PickRow2));

@@ -37,6 +37,11 @@ void HeadlessHost::pressKey(Key key, int afterMs) {
     schedule({Input::KeyPress, lastScripted() + afterMs * 1000LL, 0, 0, {}, key});
 }
 
+void HeadlessHost::holdKey(Key key, int repeats, int afterMs) {
+    pressKey(key, afterMs);
+    for (int i = 0; i < repeats; ++i) schedule({Input::KeyPress, lastScripted() + 30000, 0, 0, {}, key, true});
+}
+
 void HeadlessHost::pressShortcut(const std::string& item, int afterMs) {
     schedule({Input::Shortcut, lastScripted() + afterMs * 1000LL, 0, 0, item});
 }
@@ -71,7 +76,7 @@ void HeadlessHost::deliverDue() {
         case Input::Menu: WindowMenuChosen(in.item); break;
         case Input::Shortcut: WindowShortcutPressed(in.item); break;
         case Input::Close: WindowCloseRequested(); break;
-        case Input::KeyPress: WindowKeyPressed(in.key); break;
+        case Input::KeyPress: WindowKeyPressed(in.key, in.repeated); break;
         case Input::Minimize: WindowMinimized(); break;
         }
     }

@@ -1,5 +1,6 @@
 // A host without a window, for tests: a virtual clock, a scripted mouse, keys and menu, and a
-// record of what the program showed (message boxes, sounds, beeps, menu states).
+// record of what the program showed (message boxes, sounds, beeps, menu states, the board
+// cursor).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
         int x = 0, y = 0;
         std::string item;  // of a menu selection or a shortcut
         Key key = Key::Pause;
+        bool repeated = false;  // of a key: an auto-repeat while it is held
     };
     struct Box {
         std::string title, text;
@@ -44,6 +46,8 @@ public:
     void click(int x, int y, int afterMs = 10, int holdMs = 50);
     void closeWindow(int afterMs = 10);
     void pressKey(Key key, int afterMs = 10);
+    // Presses `key`, then holds it for `repeats` auto-repeats 30 ms apart.
+    void holdKey(Key key, int repeats, int afterMs = 10);
     void pressShortcut(const std::string& item, int afterMs = 10);
     void minimize(int afterMs = 10);
     // Called whenever the program handles messages and no scripted input is left; it may
@@ -66,6 +70,7 @@ public:
     WindowSpec window;
     std::map<std::string, bool> menuEnabled;
     std::vector<std::pair<std::string, bool>> menuLog;
+    Rect cursor = kNoRect;                 // the board cursor the window draws; kNoRect: none
     int frames = 0;                        // how often the canvas was shown
     std::vector<std::uint32_t> screen;     // what the window shows: the canvas as last shown
 
@@ -75,6 +80,7 @@ public:
     void handleMessages() override;
     void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
+    void showBoardCursor(Rect cell) override { cursor = cell; }
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds) override;
     int secondsSinceMidnight() override;

@@ -30,12 +30,17 @@ struct WindowSpec {
     std::string quitItem{};          // its shortcut closes the window while the item cannot be chosen
 };
 
-// The keys the program reacts to: Pause is P or the Pause key, Help is F1.
-enum class Key { Pause, Help };
+// The keys the program reacts to: Pause is P or the Pause key, Help is F1. The board keys
+// play a game without the mouse: the arrows move the board cursor, Pick is Space or Return,
+// GiveUp is Ctrl+G.
+enum class Key { Pause, Help, Left, Right, Up, Down, Pick, GiveUp };
 
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2
+    constexpr bool empty() const { return x1 > x2; }
+    bool operator==(const Rect&) const = default;
 };
+constexpr Rect kNoRect{0, 0, -1, -1};
 
 // Copies the area `r` of canvas pixels (`width` per row) into a host's copy of the same size.
 inline void CopyCanvasArea(const std::uint32_t* pixels, int width, Rect r, std::uint32_t* copy) {
@@ -59,6 +64,10 @@ public:
     // may let go of what it keeps running for a game, such as the sound device.
     virtual void waitForMessage(bool idle) = 0;
     virtual void setMenuEnabled(const std::string& popup, bool enabled) = 0;
+    // The board cursor: an outline drawn by the window over the canvas, just inside the
+    // canvas rectangle `cell`, at the window's scale; never part of the canvas's pixels.
+    // An empty rectangle: no cursor.
+    virtual void showBoardCursor(Rect cell) = 0;
     // Modal box owned by the main window. buttons 0..5, icon 0..4; returns the button pressed.
     virtual int messageBox(const std::string& title, const std::string& text, int buttons, int icon) = 0;
 

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
+#include <QTransform>
 #include <QTranslator>
 #include <QWindow>
 #include <algorithm>
@@ -47,6 +48,29 @@
 
 namespace {
 
+// The game's keys: P or Pause, F1, the arrows, Space or Return, Ctrl+G. Reports one and
+// returns true if `e` is one of them.
+bool ReportGameKey(QKeyEvent* e) {
+    Qt::KeyboardModifiers modifiers = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    static const std::map<int, Key> plainKeys = {
+        {Qt::Key_P, Key::Pause},     {Qt::Key_Pause, Key::Pause}, {Qt::Key_F1, Key::Help},
+        {Qt::Key_Left, Key::Left},   {Qt::Key_Right, Key::Right}, {Qt::Key_Up, Key::Up},
+        {Qt::Key_Down, Key::Down},   {Qt::Key_Space, Key::Pick},  {Qt::Key_Return, Key::Pick},
+        {Qt::Key_Enter, Key::Pick}};
+    if (modifiers == Qt::ControlModifier && e->key() == Qt::Key_G) {
+        WindowKeyPressed(Key::GiveUp, e->isAutoRepeat());
+        return true;
+    }
+    auto key = plainKeys.find(e->key());
+    if (modifiers != Qt::NoModifier || key == plainKeys.end()) return false;
+    WindowKeyPressed(key->second, e->isAutoRepeat());
+    return true;
+}
+
+// The board cursor's look: two pixels of yellow with a dark pixel inside them, seen alike
+// on tile faces, the tile back and the felt.
+const QColor kCursorColor(255, 214, 0), kCursorEdge(40, 24, 0);
+
 class CanvasView : public QWidget {
 public:
     CanvasView(int width, int height) : image(width, height, QImage::Format_RGB32) {
@@ -58,15 +82,27 @@ public:
     }
 
     QImage image;
+    QRect cursor;  // the board cursor's rectangle in canvas pixels; null: none
 
     int scale() const { return std::max(1, std::min(width() / image.width(), height() / image.height())); }
     QPoint origin() const {
         int s = scale();
         return {(width() - image.width() * s) / 2, (height() - image.height() * s) / 2};
     }
+    QTransform canvasToWidget() const {
+        int s = scale();
+        return QTransform(s, 0, 0, s, origin().x(), origin().y());
+    }
     QRect toWidget(const QRect& r) const {
         int s = scale();
         return {origin() + r.topLeft() * s, r.size() * s};
+    }
+
+    void showCursor(const QRect& r) {
+        QRect old = cursor;
+        cursor = r;
+        if (!old.isNull()) repaint(toWidget(old));
+        if (!r.isNull()) repaint(toWidget(r));
     }
 
 protected:
@@ -85,6 +121,20 @@ protected:
                   QPoint((dirty.right() - o.x()) / s, (dirty.bottom() - o.y()) / s));
         src &= image.rect();
         p.drawImage(toWidget(src), image, src);
+        if (!cursor.isNull()) drawCursor(p);
+    }
+
+    // Over the canvas as it is shown, in canvas pixels scaled as the canvas is.
+    void drawCursor(QPainter& p) {
+        p.setTransform(canvasToWidget());
+        for (int ring = 0; ring < 3; ++ring) {
+            QRect r = cursor.adjusted(ring, ring, -ring, -ring);
+            QColor color = ring < 2 ? kCursorColor : kCursorEdge;
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+            p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+        }
     }
 
     void report(QMouseEvent* e) {
@@ -93,13 +143,7 @@ protected:
         WindowMouseMoved(int(std::floor(pos.x() / s)), int(std::floor(pos.y() / s)));
     }
     void keyPressEvent(QKeyEvent* e) override {
-        bool plain = (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-        if (plain && (e->key() == Qt::Key_P || e->key() == Qt::Key_Pause))
-            WindowKeyPressed(Key::Pause);
-        else if (plain && e->key() == Qt::Key_F1)
-            WindowKeyPressed(Key::Help);
-        else
-            QWidget::keyPressEvent(e);
+        if (!ReportGameKey(e)) QWidget::keyPressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override { report(e); }
     void mousePressEvent(QMouseEvent* e) override {
@@ -110,6 +154,23 @@ protected:
         report(e);
         if (e->button() == Qt::LeftButton) WindowButtonChanged(false);
     }
+};
+
+// A menu closed with one Escape leaves the keyboard with the menu bar: the game's keys are
+// the game's there too, and give the keyboard back to the canvas.
+class MenuBarKeys : public QObject {
+public:
+    MenuBarKeys(QObject* parent, QWidget* canvas) : QObject(parent), canvas(canvas) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !ReportGameKey(static_cast<QKeyEvent*>(e))) return false;
+        canvas->setFocus();
+        return true;
+    }
+
+private:
+    QWidget* canvas;
 };
 
 class MainForm : public QMainWindow {
@@ -315,6 +376,7 @@ void QtHost::openWindow(const WindowSpec& spec) {
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
     form->setCentralWidget(impl->view);
     impl->view->setFocus();
+    form->menuBar()->installEventFilter(new MenuBarKeys(form, impl->view));
     // The client area is the canvas; the window adds the menu bar and its frame.
     form->resize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height());
     form->move(spec.x, spec.y);
@@ -348,6 +410,12 @@ void QtHost::waitForMessage(bool idle) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     impl->qtRan();
     impl->plannedEnd = -1;
+}
+
+void QtHost::showBoardCursor(Rect r) {
+    if (!impl->view) return;
+    impl->view->showCursor(r.empty() ? QRect() : QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2)));
+    impl->qtRan();
 }
 
 void QtHost::setMenuEnabled(const std::string& popup, bool enabled) {

@@ -15,6 +15,7 @@ public:
     void handleMessages() override;
     void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
+    void showBoardCursor(Rect cell) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds) override;
     int secondsSinceMidnight() override;

@@ -16,16 +16,27 @@ namespace {
 int mouseX, mouseY;
 bool buttonDown;
 bool pressLatched;  // a press since the last poll
+bool pointerUsed;
+bool droppingSequenceInput;
 bool closeRequested;
 std::set<Key> keysPressed;
+std::deque<Key> boardKeys;
 bool minimized;
+Rect boardCursor = kNoRect;
 std::string quitItem;
 std::map<std::string, bool> popupEnabled;
 std::map<std::string, std::string> popupOfItem;
 std::map<std::string, SelectionHandler> handlers;
 std::deque<SelectionHandler> pending;
 
+bool IsBoardKey(Key key) { return key != Key::Pause && key != Key::Help; }
+
 void AfterMessages() {
+    if (droppingSequenceInput) {
+        droppingSequenceInput = false;
+        if (!buttonDown) pressLatched = false;
+        boardKeys.clear();
+    }
     if (closeRequested) EndProgram(0);
 }
 
@@ -73,6 +84,10 @@ void WaitForButtonRelease() {
 int MouseX() { return mouseX; }
 int MouseY() { return mouseY; }
 
+bool TakePointerUsed() { return std::exchange(pointerUsed, false); }
+
+void DropInputDuringSequence() { droppingSequenceInput = true; }
+
 void SetMenuItemEnabled(const std::string& name, bool enabled) {
     auto it = popupEnabled.find(name);
     if (it == popupEnabled.end()) RaiseError(5, "bad argument: no menu popup \"" + name + "\"");
@@ -82,11 +97,28 @@ void SetMenuItemEnabled(const std::string& name, bool enabled) {
 
 bool TakeKeyPress(Key key) { return keysPressed.erase(key) > 0; }
 
+bool TakeBoardKey(Key& key) {
+    if (boardKeys.empty()) return false;
+    key = boardKeys.front();
+    boardKeys.pop_front();
+    return true;
+}
+
 bool TakeWindowMinimized() { return std::exchange(minimized, false); }
 
-void ForgetKeyPresses() {
+void ForgetInput() {
     keysPressed.clear();
+    boardKeys.clear();
     minimized = false;
+    pressLatched = false;
+    pointerUsed = false;
+}
+
+void ShowBoardCursor(Rect cell) {
+    if (cell == boardCursor) return;
+    boardCursor = cell;
+    FlushCanvas();  // the outline goes over the canvas as it is now
+    TheHost().showBoardCursor(cell);
 }
 
 void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
@@ -111,17 +143,27 @@ void HandleWindowMessages() {
 
 void WaitForWindowMessage() { WaitForMessages(true); }
 
+// Outside the canvas the position is not updated: a press on a tile released outside the
+// window is taken where the pointer left the canvas.
 void WindowMouseMoved(int x, int y) {
+    if (x < 0 || y < 0 || x >= CanvasWidth() || y >= CanvasHeight()) return;
+    if (x != mouseX || y != mouseY) pointerUsed = true;
     mouseX = x;
     mouseY = y;
 }
 
 void WindowButtonChanged(bool down) {
     buttonDown = down;
-    if (down) pressLatched = true;
+    if (down) pressLatched = pointerUsed = true;
 }
 
-void WindowKeyPressed(Key key) { keysPressed.insert(key); }
+void WindowKeyPressed(Key key, bool repeated) {
+    if (repeated) return;
+    if (IsBoardKey(key))
+        boardKeys.push_back(key);
+    else
+        keysPressed.insert(key);
+}
 
 void WindowMinimized() { minimized = true; }
 
@@ -146,10 +188,12 @@ void WindowCloseRequested() { closeRequested = true; }
 
 void ResetWindow() {
     mouseX = mouseY = 0;
-    buttonDown = pressLatched = false;
+    buttonDown = pressLatched = pointerUsed = droppingSequenceInput = false;
     closeRequested = false;
     keysPressed.clear();
+    boardKeys.clear();
     minimized = false;
+    boardCursor = kNoRect;
     quitItem.clear();
     popupEnabled.clear();
     popupOfItem.clear();

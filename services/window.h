@@ -17,18 +17,33 @@ void CreateMainForm(const WindowSpec& spec);
 bool MouseButtonDown();
 // Blocks on window messages until the left button is up; no clock runs meanwhile.
 void WaitForButtonRelease();
-int MouseX();            // where the pointer last moved inside the client area, canvas pixels
-int MouseY();
+int MouseX();            // where the pointer last moved inside the canvas, canvas pixels; kept
+int MouseY();            // while the pointer is outside it
+// Whether the pointer moved to another canvas pixel or the left button was pressed since
+// this was last taken or forgotten.
+bool TakePointerUsed();
+// The program blocks now for a sequence (a match, a miss, a round clear, the game over):
+// what arrives before messages are next handled came during it, so a click pressed and
+// released there and the board keys pressed there are dropped. A press still held then
+// counts.
+void DropInputDuringSequence();
 
 // Greys ("PLAY0", false) or enables a whole popup of the menu bar by its name.
 void SetMenuItemEnabled(const std::string& name, bool enabled);
 
-// Whether `key` was pressed since it was last taken or forgotten; taking it forgets it.
+// Whether `key` (Pause or Help) was pressed since it was last taken or forgotten; taking it
+// forgets it.
 bool TakeKeyPress(Key key);
+// The first board key pressed and not yet taken, in the order pressed; false: none.
+bool TakeBoardKey(Key& key);
 // Whether the window was minimised since that was last taken or forgotten.
 bool TakeWindowMinimized();
-// Forgets the keys pressed and a minimisation.
-void ForgetKeyPresses();
+// Forgets the keys pressed, a minimisation, a quick click not yet polled and the pointer's
+// use: a game starts, and ends, with none of them pending.
+void ForgetInput();
+
+// The board cursor's outline over the canvas rectangle `cell`; kNoRect hides it.
+void ShowBoardCursor(Rect cell);
 
 // Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
 using SelectionHandler = void (*)();
@@ -44,7 +59,8 @@ void WaitForWindowMessage();
 // Called by the host while it handles messages.
 void WindowMouseMoved(int x, int y);
 void WindowButtonChanged(bool down);
-void WindowKeyPressed(Key key);
+// `repeated`: an auto-repeat of a held key, which is ignored.
+void WindowKeyPressed(Key key, bool repeated);
 void WindowMinimized();
 void WindowMenuChosen(const std::string& itemName);
 // The shortcut of an item: queued like its selection while the item may be chosen; the quit

@@ -9,12 +9,14 @@
 #include "presentation/pause.h"
 #include "presentation/regions.h"
 #include "presentation/status.h"
+#include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/window.h"
 #include "shell/startup.h"
 
 std::int32_t Points;
 std::int16_t Round, TimeLeft, TickCount, GameMode, GameOver;
+std::int16_t CursorCol, CursorRow, CursorShown;
 SoundDevice PickSound, OverSound;
 
 namespace {
@@ -28,59 +30,111 @@ void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& 
 
 enum class Pass { Nothing, Released, GameEnded };
 
+// The window draws the cursor over the cell while it is shown and `inView`: not while the
+// game is paused, in a closing sequence or over.
+void DrawCursor(bool inView) {
+    if (inView && CursorShown == 1)
+        ShowBoardCursor({CellX(CursorCol), CellY(CursorRow), CellX(CursorCol) + 36, CellY(CursorRow) + 46});
+    else
+        ShowBoardCursor(kNoRect);
+}
+
+// An arrow key shows a hidden cursor where it is, and moves a shown one a cell, up to the
+// edges of the board.
+void MoveCursor(Key key) {
+    if (CursorShown == 1) {
+        if (key == Key::Left && CursorCol > 0) --CursorCol;
+        if (key == Key::Right && CursorCol < kColumns - 1) ++CursorCol;
+        if (key == Key::Up && CursorRow > 0) --CursorRow;
+        if (key == Key::Down && CursorRow < kRows - 1) ++CursorRow;
+    }
+    CursorShown = 1;
+    DrawCursor(true);
+}
+
+Pass GiveUp() {
+    DrawCursor(false);
+    GiveUpSequence();
+    EnableMenus();
+    return Pass::GameEnded;
+}
+
 bool PauseWanted() {
     bool key = TakeKeyPress(Key::Pause);
     bool minimized = TakeWindowMinimized();
     return key || minimized;
 }
 
-// The paused game blocks on window messages with the board hidden; the clock does not step.
-// P, Pause or a click on the felt resumes (the click picks nothing); the Give Up button still
-// gives up, over the board put back. true: the game was given up.
+// Ctrl+G among the board keys pressed since the last look; the others are dropped.
+bool GiveUpKeyPressed() {
+    bool giveUp = false;
+    Key key;
+    while (TakeBoardKey(key)) giveUp = giveUp || key == Key::GiveUp;
+    return giveUp;
+}
+
+// The paused game blocks on window messages with the board and the cursor hidden; the clock
+// does not step. P, Pause or a click on the felt resumes (the click picks nothing); the Give
+// Up button and Ctrl+G still give up, over the board put back. true: the game was given up.
 bool PauseGame() {
+    DrawCursor(false);
     ShowPauseScreen();
     for (;;) {
         WaitForWindowMessage();
-        if (TakeKeyPress(Key::Pause)) break;
+        bool giveUp = GiveUpKeyPressed();
+        if (!giveUp && TakeKeyPress(Key::Pause)) break;
         TakeWindowMinimized();  // already paused
-        if (!MouseButtonDown()) continue;
-        WaitForButtonRelease();
-        int x = MouseX(), y = MouseY();
-        if (GiveUpButton.holdsInside(x, y)) {
+        if (!giveUp && MouseButtonDown()) {
+            WaitForButtonRelease();
+            int x = MouseX(), y = MouseY();
+            giveUp = GiveUpButton.holdsInside(x, y);
+            if (!giveUp && Felt.holdsInside(x, y)) break;
+        }
+        if (giveUp) {
             HidePauseScreen();
-            GiveUpSequence();
-            EnableMenus();
+            GiveUp();
             return true;
         }
-        if (Felt.holdsInside(x, y)) break;
     }
     HidePauseScreen();
+    DrawCursor(true);
     return false;
 }
 
 // The steps that both waits make on every pass: the clock step, the end of the time, a
-// pause asked for, and a release of the left button, which ends the game on the Give Up
-// button. Holding the button stops the clock, since the release is waited for without clock
-// steps.
+// release of the left button, which ends the game on the Give Up button, a pause asked for,
+// and one board key. Holding the button stops the clock, since the release is waited for
+// without clock steps. A click comes before a board key pressed with it, which waits for
+// the next pass; a pick by key is a release in the middle of the cursor's cell.
 Pass WaitPass(int& x, int& y) {
     ClockTick();
     if (GameOver == 1) {
+        DrawCursor(false);
         GameOverSequence();
         EnableMenus();
         return Pass::GameEnded;
     }
-    if (!MouseButtonDown()) {
-        if (PauseWanted() && PauseGame()) return Pass::GameEnded;
+    bool pressed = MouseButtonDown();
+    if (TakePointerUsed() && CursorShown == 1) {
+        CursorShown = 0;
+        DrawCursor(true);
+    }
+    if (pressed) {
+        WaitForButtonRelease();
+        x = MouseX();
+        y = MouseY();
+        return GiveUpButton.holdsInside(x, y) ? GiveUp() : Pass::Released;
+    }
+    if (PauseWanted() && PauseGame()) return Pass::GameEnded;
+    Key key;
+    if (!TakeBoardKey(key)) return Pass::Nothing;
+    if (key == Key::GiveUp) return GiveUp();
+    if (key != Key::Pick) {
+        MoveCursor(key);
         return Pass::Nothing;
     }
-    WaitForButtonRelease();
-    x = MouseX();
-    y = MouseY();
-    if (GiveUpButton.holdsInside(x, y)) {
-        GiveUpSequence();
-        EnableMenus();
-        return Pass::GameEnded;
-    }
+    x = CellX(CursorCol) + 18;
+    y = CellY(CursorRow) + 22;
     return Pass::Released;
 }
 
@@ -89,8 +143,10 @@ Pass WaitPass(int& x, int& y) {
 bool WaitForFirstPick() {
     for (;;) {
         if (PairsCleared >= 85) {
+            DrawCursor(false);
             RoundClearSequence();
             StartRound();
+            DrawCursor(true);
         }
         int x, y;
         Pass pass = WaitPass(x, y);
@@ -111,15 +167,16 @@ bool WaitForSecondPick() {
 
 }  // namespace
 
-// Each wait returns false once the game is over. A pause asked for before the first board
-// is on the screen, or while the program was idle, is dropped.
+// Each wait returns false once the game is over. Input before the first board is on the
+// screen, or while the program was idle, is dropped: a pause asked for, keys, a click.
 void RunGame() {
+    CursorShown = 0;
     StartRound();
     HandleWindowMessages();
-    ForgetKeyPresses();
+    ForgetInput();
     while (WaitForFirstPick() && WaitForSecondPick()) {
     }
-    ForgetKeyPresses();  // keys pressed during the game, F1 too, are not acted on once it is over
+    ForgetInput();  // keys pressed during the game, F1 too, are not acted on once it is over
 }
 
 void StartRound() {
@@ -129,6 +186,7 @@ void StartRound() {
     FillBox(Felt, 3);
     DrawBox(Felt, 0);
     ++Round;
+    CursorCol = CursorRow = 0;
     TimeLeft = std::int16_t(280 - 20 * Round);
     if (TimeLeft < 80) TimeLeft = 80;
     if (GameMode == 1) TimeLeft = 0;
@@ -138,6 +196,7 @@ void StartRound() {
 }
 
 void RoundClearSequence() {
+    DropInputDuringSequence();
     WriteMessage("ROUND CLEAR", 206, 222, 0, 12);
     Points += TimeLeft * Round;
     ShowPoints();
@@ -145,6 +204,7 @@ void RoundClearSequence() {
 }
 
 void GameOverSequence() {
+    DropInputDuringSequence();
     // A black band opens from row 245 across the felt.
     for (int i = 0; i <= 50; ++i) {
         DrawLine(10, 245 + i, 654, 245 + i, 0);

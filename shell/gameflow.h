@@ -13,6 +13,9 @@ extern std::int16_t TimeLeft;  // clock units left in the round
 extern std::int16_t TickCount; // clock steps since the last unit, 0..100
 extern std::int16_t GameMode;  // 0 normal, 1 easy
 extern std::int16_t GameOver;  // 1 once the round's time has run out
+// The board cursor of a game played from the keyboard: its cell, and 1 while it is shown
+// (from an arrow key until the mouse is used).
+extern std::int16_t CursorCol, CursorRow, CursorShown;
 
 extern SoundDevice PickSound;  // "OTO1.WAV" as WAVE1
 extern SoundDevice OverSound;  // "OVER.WAV" as WAVE6

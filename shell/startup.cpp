@@ -65,6 +65,7 @@ void ResetGameState() {
     TickCount = 0;
     GameMode = 0;
     GameOver = 0;
+    CursorCol = CursorRow = CursorShown = 0;
     PairsCleared = 0;
     PickCol1 = PickRow1 = PickKind1 = PickCover1 = 0;
     PickCol2 = PickRow2 = PickKind2 = PickCover2 = 0;

@@ -86,8 +86,8 @@ void Print(ScreenBox field, int firstDigit, long value) {
     auto check = [&](int x, int y, int color) {
         if (At(shown, x, y) != PaletteColor(color)) wrong.emplace_back(x, y);
     };
-    for (int x = Felt.x1; x <= Felt.x2; ++x) check(x, Felt.y1, 0), check(x, Felt.y2, 0);
-    for (int y = Felt.y1; y <= Felt.y2; ++y) check(Felt.x1, y, 0), check(Felt.x2, y, 0);
+    for (int x = 9; x <= 655; ++x) check(x, 9, 0), check(x, 487, 0);
+    for (int y = 9; y <= 487; ++y) check(9, y, 0), check(655, y, 0);
     for (int column = 0; column + 1 < kColumns; ++column)
         for (int y = kBoard.y1; y <= kBoard.y2; ++y) check(CellX(column) + 37, y, 3);
     if (wrong.empty()) return ::testing::AssertionSuccess();
@@ -95,7 +95,7 @@ void Print(ScreenBox field, int firstDigit, long value) {
                                          << ", " << wrong[0].second << ")";
 }
 
-constexpr int kGiveUpX = (GiveUpButton.x1 + GiveUpButton.x2) / 2, kGiveUpY = (GiveUpButton.y1 + GiveUpButton.y2) / 2;
+constexpr int kGiveUpX = 57, kGiveUpY = 518;  // the middle of the Give Up button
 
 std::pair<int, int> Middle(int cell) {
     return {CellX((cell - 1) % kColumns) + 18, CellY((cell - 1) / kColumns) + 22};
@@ -316,25 +316,47 @@ TEST_P(GiveUp, EndsTheGameInEitherWait) {
 INSTANTIATE_TEST_SUITE_P(GameFlow, GiveUp, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "WaitingForASecondPick" : "WaitingForAFirstPick"; });
 
-// The button's border pixels are not the button: those releases find no tile, and the game
-// goes on.
-TEST_F(GameFlowTest, GiveUpBorderIsNotAGiveUp) {
-    play("PLAY1", [](HeadlessHost& h, int calls) {
-        if (calls != 0) return;
-        const auto [x1, y1, x2, y2] = GiveUpButton;
-        for (auto [x, y] : {std::pair{x1, kGiveUpY}, {x2, kGiveUpY}, {kGiveUpX, y1}, {kGiveUpX, y2}}) h.click(x, y, 500);
-        h.click(CellX(3) + 18, CellY(3) + 22, 500);
-        h.click(kGiveUpX, kGiveUpY, 500);
+// Only the inside of the button (20, 506)-(95, 530), without its border pixels, gives up; a
+// release on the border or beside the button goes to the picks, which find no tile there,
+// and the game goes on.
+struct GiveUpPoint {
+    int x, y;
+    bool givesUp;
+};
+void PrintTo(const GiveUpPoint& p, std::ostream* os) { *os << p.x << "," << p.y; }
+class GiveUpEdge : public GameFlowTest, public ::testing::WithParamInterface<GiveUpPoint> {};
+
+TEST_P(GiveUpEdge, OnlyTheInsideGivesUp) {
+    GiveUpPoint p = GetParam();
+    bool playingOn = false;
+    play("PLAY1", [p, &playingOn](HeadlessHost& h, int calls) {
+        if (calls == 0) {
+            h.click(p.x, p.y, 500);
+        } else if (calls == 1) {
+            playingOn = true;
+            h.click(kGiveUpX, kGiveUpY, 500);
+        }
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
-    EXPECT_EQ(host.sounds.size(), 1u);
+    EXPECT_EQ(playingOn, !p.givesUp);
+    EXPECT_TRUE(host.sounds.empty());
     EXPECT_EQ(host.beeps, 0);
     EXPECT_EQ(host.menuLog, kOneGameOfMenus);
 }
 
-// A press still held when the miss pause ends is handled at its release. A quick click that
-// came inside the same pause counts with it as one press: the first poll after the pause
-// sees the button down once, and the pick is where the pointer is at the release.
+INSTANTIATE_TEST_SUITE_P(GameFlow, GiveUpEdge,
+                         ::testing::Values(GiveUpPoint{20, 518, false}, GiveUpPoint{21, 518, true},
+                                           GiveUpPoint{94, 518, true}, GiveUpPoint{95, 518, false},
+                                           GiveUpPoint{96, 518, false}, GiveUpPoint{57, 506, false},
+                                           GiveUpPoint{57, 507, true}, GiveUpPoint{57, 529, true},
+                                           GiveUpPoint{57, 530, false}, GiveUpPoint{21, 507, true},
+                                           GiveUpPoint{94, 529, true}),
+                         [](const auto& info) {
+                             return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         });
+
+// A press still held when the miss pause ends is handled at its release, where the pointer
+// is then; a quick click wholly inside the same pause is not a click.
 TEST_F(GameFlowTest, PressHeldPastAPauseIsHandledAtItsRelease) {
     play("PLAY1", [](HeadlessHost& h, int calls) {
         if (calls != 0) return;

@@ -2,6 +2,7 @@
 // blocks on messages, the pause of a game (by key or by minimising) and the menu shortcuts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -30,6 +31,8 @@ bool SameInside(const Canvas& a, const Canvas& b, ScreenBox box, bool inside) {
         }
     return true;
 }
+
+constexpr int kGiveUpX = 57, kGiveUpY = 518;  // the middle of the Give Up button
 
 int TileX(int column) { return CellX(column) + 18; }
 int TileY(int row) { return CellY(row) + 22; }
@@ -79,6 +82,22 @@ TEST_F(ServicesTest, ReleaseIsAwaitedWithoutPolling) {
     EXPECT_FALSE(MouseButtonDown());
     EXPECT_EQ(host.now, 2000007 + host.passCost);
     EXPECT_EQ(MouseX(), 7);
+}
+
+// The position is that of the last move inside the canvas, 667 × 544 pixels; moves outside
+// it leave the position as it was.
+TEST_F(ServicesTest, PositionIsTheLastInsideTheCanvas) {
+    WindowSpec spec{"t", 0, 0, 667, 544, 667, 544, {}, {}};
+    CreateMainForm(spec);
+    struct Move {
+        int x, y, expectedX, expectedY;
+    };
+    for (Move m : {Move{5, 6, 5, 6}, Move{-1, 300, 5, 6}, Move{300, -1, 5, 6}, Move{667, 300, 5, 6},
+                   Move{300, 544, 5, 6}, Move{900, 900, 5, 6}, Move{666, 543, 666, 543}, Move{0, 0, 0, 0}}) {
+        WindowMouseMoved(m.x, m.y);
+        EXPECT_EQ(MouseX(), m.expectedX) << m.x << "," << m.y;
+        EXPECT_EQ(MouseY(), m.expectedY) << m.x << "," << m.y;
+    }
 }
 
 // A game on the headless host with a record of its pauses and sounds and of the screens
@@ -141,8 +160,8 @@ protected:
     int pausedWaits = 0, stale = 0;
 };
 
-// A click quicker than a pass, or wholly inside a block (a pick's sound, the pause after a
-// miss), is seen at the first poll after it: the pass right after the block picks with it.
+// A click quicker than a pass, or wholly inside a pick's sound, is seen at the first poll
+// after it: the pass right after the block picks with it.
 struct QuickClickCase {
     const char* name;
     int picksBefore;    // of other tiles, before the quick click
@@ -159,7 +178,7 @@ TEST_P(QuickClick, IsSeenAtTheNextPoll) {
     play([c](HeadlessHost& h) {
         for (int column = 0; column < c.picksBefore; ++column) h.click(TileX(column), TileY(0), 1000, 20);
         h.click(TileX(2), TileY(0), c.afterMs, 1);
-        h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 1000);
+        h.click(kGiveUpX, kGiveUpY, 1000);
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     ASSERT_EQ(host.sounds.size(), std::size_t(c.picksBefore + 1));
@@ -171,10 +190,7 @@ TEST_P(QuickClick, IsSeenAtTheNextPoll) {
     EXPECT_EQ(stops[s - 1].why, "pause");
     EXPECT_EQ(stops[s].at - stops[s - 1].at, 10000 + host.passCost);
     EXPECT_EQ(stops[s - 2].why, c.block);
-    if (c.picksBefore == 2) {  // the miss pause follows the second sound
-        EXPECT_EQ(stops[s - 2].at, host.sounds[1].at + host.sounds[1].length);
-    }
-    if (c.picksBefore != 1) {
+    if (c.picksBefore == 0) {
         EXPECT_EQ(PickCol1, 2);
     }
     EXPECT_EQ(host.beeps, 0);
@@ -182,9 +198,118 @@ TEST_P(QuickClick, IsSeenAtTheNextPoll) {
 
 INSTANTIATE_TEST_SUITE_P(Input, QuickClick,
                          ::testing::Values(QuickClickCase{"InsideOnePass", 0, 1000, "pause"},
-                                           QuickClickCase{"DuringASound", 1, 30, "sound"},
-                                           QuickClickCase{"InsideThePauseOfAMiss", 2, 150, "pause"}),
+                                           QuickClickCase{"DuringASound", 1, 30, "sound"}),
                          [](const auto& info) { return info.param.name; });
+
+// A click pressed and released wholly inside a sequence (the pause after a miss, the
+// round-clear pause) is not seen, on the board it fell on or on the next one; a press held
+// past the end of the round-clear pause picks on the new board at its release.
+struct SequenceClickCase {
+    const char* name;
+    bool roundClear;  // else a miss first
+    int afterMs, holdMs;
+    std::size_t sounds;
+};
+void PrintTo(const SequenceClickCase& c, std::ostream* os) { *os << c.name; }
+
+class SequenceClick : public InputTest, public ::testing::WithParamInterface<SequenceClickCase> {};
+
+TEST_P(SequenceClick, IsDroppedUnlessHeldPastIt) {
+    SequenceClickCase c = GetParam();
+    int lastRound = 0;
+    host.onWait = nullptr;
+    play([c, &lastRound](HeadlessHost& h) {
+        if (c.roundClear) {
+            PairsCleared = 85;  // the next pass clears the round
+        } else {
+            h.click(TileX(0), TileY(0), 1000, 20);  // row 0 of the columns 0, 1 and 2 holds
+            h.click(TileX(1), TileY(0), 1000, 20);  // three different kinds
+        }
+        h.click(TileX(2), TileY(0), c.afterMs, c.holdMs);
+        h.click(kGiveUpX, kGiveUpY, 5000);
+    });
+    host.onBlock = [&lastRound](const char*) { lastRound = std::max<int>(lastRound, Round); };
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_EQ(lastRound, c.roundClear ? 2 : 1);
+    EXPECT_EQ(host.sounds.size(), c.sounds);
+    EXPECT_EQ(host.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, SequenceClick,
+                         ::testing::Values(SequenceClickCase{"TapInThePauseOfAMiss", false, 150, 1, 2},
+                                           SequenceClickCase{"TapInTheRoundClearPause", true, 1000, 1, 0},
+                                           SequenceClickCase{"PressHeldPastTheRoundClearPause", true, 1000, 3000, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+// A click on the canvas before a game, while idle or during the game-over band of the game
+// before, is not carried into the game that Ctrl+N starts next: its first pass picks nothing.
+class ClickBeforeAGame : public InputTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClickBeforeAGame, IsNotCarriedIntoIt) {
+    bool duringTheBand = GetParam();
+    bool scripted = false;
+    std::size_t gameStart = duringTheBand ? 6 : 2;  // menu changes before the new game's first wait
+    host.onWait = nullptr;
+    if (duringTheBand) {
+        host.choose("PLAY1");
+        host.onBlock = [this, &scripted](const char* why) {
+            if (scripted || GameOver != 1 || std::string(why) != "pause") return;
+            scripted = true;
+            host.click(TileX(4), TileY(4), 100, 1);
+            host.pressShortcut("PLAY1", 5000);
+        };
+    } else {
+        scripted = true;
+        host.click(TileX(4), TileY(4), 100, 1);
+        host.pressShortcut("PLAY1", 1000);
+    }
+    host.whenIdle = [&scripted, gameStart, done = false](HeadlessHost& h) mutable {
+        if (done || !scripted || Round != 1 || h.menuLog.size() != gameStart) return;
+        done = true;
+        h.click(kGiveUpX, kGiveUpY, 2000);
+    };
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_EQ(host.menuLog.size(), gameStart + 2);
+    ASSERT_EQ(host.sounds.size(), duringTheBand ? 1u : 0u);  // the game over's, no pick
+    EXPECT_EQ(host.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, ClickBeforeAGame, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "DuringTheGameOverBand" : "WhileIdle"; });
+
+// A press on a tile released outside the window picks that tile: the position stays where
+// the pointer last was inside the canvas.
+TEST_F(InputTest, ReleaseOutsideTheWindowPicksWhereThePointerLeft) {
+    play([](HeadlessHost& h) {
+        std::int64_t t = h.now + 1000000;
+        h.schedule({Input::Move, t, TileX(3), TileY(9), {}});
+        h.schedule({Input::Press, t, TileX(3), TileY(9), {}});
+        h.schedule({Input::Move, t + 20000, 700, 600, {}});
+        h.schedule({Input::Release, t + 40000, 700, 600, {}});
+        h.click(kGiveUpX, kGiveUpY, 1000);
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    ASSERT_EQ(host.sounds.size(), 1u);
+    EXPECT_EQ(PickCol1, 3);
+    EXPECT_EQ(PickRow1, 9);
+}
+
+// The paused felt shows "PAUSE" at scale 3 × 3 with its shadow at (272, 222) in colour 0 and
+// its face at (270, 220) in colour 14, on bare felt, and nothing else.
+TEST_F(InputTest, PauseTextSitsInItsPlace) {
+    play([](HeadlessHost& h) {
+        h.pressKey(Key::Pause, 1500);
+        h.pressKey(Key::Pause, 3000);
+        h.click(kGiveUpX, kGiveUpY, 1000);
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    ASSERT_FALSE(pausedScreen.empty());
+    std::copy(pausedScreen.begin(), pausedScreen.end(), CanvasPixels());
+    FillBox(10, 10, 654, 486, 3);
+    DrawText(272, 222, "PAUSE", 3, 3, 0);
+    DrawText(270, 220, "PAUSE", 3, 3, 14);
+    EXPECT_TRUE(SameInside(pausedScreen, CanvasNow(), {9, 9, 655, 487}, true));
+}
 
 // A pause, asked for in either wait (by key, right after a pick or while the button was
 // held; or by minimising the window), hides the board behind the felt with its message
@@ -223,10 +348,10 @@ TEST_P(PauseTest, HidesTheBoardAndStopsTheClock) {
             h.click(300, 518, 10000);  // the status panel
             h.click(TileX(8), TileY(9), 20000);
             break;
-        case Resume::GiveUp: h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 30000); break;
+        case Resume::GiveUp: h.click(kGiveUpX, kGiveUpY, 30000); break;
         case Resume::Close: h.closeWindow(30000); return;
         }
-        h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 1000);
+        h.click(kGiveUpX, kGiveUpY, 1000);
     });
     int status = run();
     EXPECT_EQ(status, c.resume == Resume::Close ? 0 : HeadlessHost::kScriptEnded);
@@ -279,7 +404,7 @@ TEST_F(InputTest, PauseWhileIdleIsForgotten) {
     host.minimize(100);
     host.choose("PLAY1", 100);
     host.pressKey(Key::Pause, 0);
-    play([](HeadlessHost& h) { h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 3000); });
+    play([](HeadlessHost& h) { h.click(kGiveUpX, kGiveUpY, 3000); });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(pausedWaits, 0);
     EXPECT_EQ(host.menuLog.size(), 4u);  // one game, given up
@@ -304,12 +429,12 @@ TEST_P(Shortcut, WorksWhereItsItemMayBeChosen) {
         play([c, &pressed](HeadlessHost& h) {
             h.pressShortcut(c.item, 2000);
             pressed = h.now + 2000000;
-            h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 2000);
+            h.click(kGiveUpX, kGiveUpY, 2000);
         });
     } else {
         host.pressShortcut(c.item, 100);
         host.whenIdle = [](HeadlessHost& h) {
-            if (Round == 1 && h.menuLog.size() == 2) h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 2000);
+            if (Round == 1 && h.menuLog.size() == 2) h.click(kGiveUpX, kGiveUpY, 2000);
         };
     }
     EXPECT_EQ(run(), c.status);
