@@ -31,6 +31,10 @@ void HeadlessHost::click(int x, int y, int afterMs, int holdMs) {
     schedule({Input::Release, t + holdMs * 1000LL, x, y, {}});
 }
 
+void HeadlessHost::moveTo(int x, int y, int afterMs) {
+    schedule({Input::Move, lastScripted() + afterMs * 1000LL, x, y, {}});
+}
+
 void HeadlessHost::closeWindow(int afterMs) { schedule({Input::Close, lastScripted() + afterMs * 1000LL, 0, 0, {}}); }
 
 void HeadlessHost::pressKey(Key key, int afterMs) {

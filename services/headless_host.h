@@ -44,6 +44,7 @@ public:
     void choose(const std::string& item, int afterMs = 10);
     // Moves to (x, y), presses, holds for holdMs and releases there.
     void click(int x, int y, int afterMs = 10, int holdMs = 50);
+    void moveTo(int x, int y, int afterMs = 10);
     void closeWindow(int afterMs = 10);
     void pressKey(Key key, int afterMs = 10);
     // Presses `key`, then holds it for `repeats` auto-repeats 30 ms apart.

@@ -31,12 +31,11 @@ void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& 
 enum class Pass { Nothing, Released, GameEnded };
 
 // The window draws the cursor over the cell while it is shown and `inView`: not while the
-// game is paused, in a closing sequence or over.
+// game is paused, in a closing sequence or over. It lies inside the pick mark, so that a
+// tile picked under the cursor shows both.
 void DrawCursor(bool inView) {
-    if (inView && CursorShown == 1)
-        ShowBoardCursor({CellX(CursorCol), CellY(CursorRow), CellX(CursorCol) + 36, CellY(CursorRow) + 46});
-    else
-        ShowBoardCursor(kNoRect);
+    int x = CellX(CursorCol), y = CellY(CursorRow);
+    ShowBoardCursor(inView && CursorShown == 1 ? Rect{x + 2, y + 2, x + 34, y + 43} : kNoRect);
 }
 
 // An arrow key shows a hidden cursor where it is, and moves a shown one a cell, up to the

@@ -1,5 +1,7 @@
-// Input on the headless host: quick clicks that fall between two polls, the release wait that
-// blocks on messages, the pause of a game (by key or by minimising) and the menu shortcuts.
+// Input on the headless host: quick clicks that fall between two polls, clicks inside the
+// game's sequences, the release wait that blocks on messages, the pause of a game (by key or
+// by minimising), the menu shortcuts, and a game played from the keyboard with the board
+// cursor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "board/picks.h"
 #include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
+#include "hiscores/hifile.h"
 #include "services/window.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
+
+void PrintTo(const Rect& r, std::ostream* os) { *os << "(" << r.x1 << ", " << r.y1 << ")-(" << r.x2 << ", " << r.y2 << ")"; }
 
 namespace {
 
@@ -455,5 +461,319 @@ INSTANTIATE_TEST_SUITE_P(Input, Shortcut,
                                            ShortcutCase{"QuitWhileIdle", false, "CLOSE0", 0},
                                            ShortcutCase{"QuitDuringAGame", true, "CLOSE0", 0}),
                          [](const auto& info) { return info.param.name; });
+
+// The keyboard: a table of key sequences and where they leave the board cursor. "LRUD" are
+// the arrows, "m" a move of the mouse over the canvas, "c" a click below the felt, which
+// picks nothing. The first arrow shows the cursor where it is, the next ones move it; the
+// mouse hides it, and the next arrow shows it again where it was.
+struct CursorCase {
+    const char* name;
+    const char* keys;
+    int col, row;
+    bool shown;
+};
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
+// The outline the window draws for the cursor on cell (col, row): inside the pick mark.
+Rect CursorRect(int col, int row) { return {12 + 38 * col, 12 + 47 * row, 44 + 38 * col, 53 + 47 * row}; }
+
+// Scripts `keys` as above, 50 ms apart.
+void Script(HeadlessHost& h, const std::string& keys) {
+    for (char k : keys) {
+        switch (k) {
+        case 'L': h.pressKey(Key::Left, 50); break;
+        case 'R': h.pressKey(Key::Right, 50); break;
+        case 'U': h.pressKey(Key::Up, 50); break;
+        case 'D': h.pressKey(Key::Down, 50); break;
+        case 'P': h.pressKey(Key::Pick, 50); break;
+        case 'm': h.moveTo(600, 200, 50); break;
+        case 'c': h.click(300, 500, 50); break;
+        }
+    }
+}
+
+class CursorMoves : public InputTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorMoves, FollowTheArrowsUpToTheEdges) {
+    CursorCase c = GetParam();
+    int col = -1, row = -1;
+    Rect shown = kNoRect;
+    ProgramTest::play("PLAY1", [&](HeadlessHost& h, int calls) {
+        if (calls == 0) {
+            h.now += 1000000;
+            Script(h, c.keys);
+        } else if (calls == 1) {
+            col = CursorCol, row = CursorRow, shown = h.cursor;
+            h.click(kGiveUpX, kGiveUpY, 500);
+        }
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_EQ(col, c.col);
+    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(shown, c.shown ? CursorRect(c.col, c.row) : kNoRect);
+    EXPECT_EQ(host.cursor, kNoRect);  // not once the game is over
+    EXPECT_TRUE(host.sounds.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, CursorMoves,
+    ::testing::Values(CursorCase{"NoKey", "", 0, 0, false}, CursorCase{"FirstArrowShows", "R", 0, 0, true},
+                      CursorCase{"SecondArrowMoves", "RR", 1, 0, true}, CursorCase{"Down", "DDD", 0, 2, true},
+                      CursorCase{"StopsAtTheTopLeft", "RLLUU", 0, 0, true},
+                      CursorCase{"StopsAtTheRightEdge", "RRRRRRRRRRRRRRRRRRRR", 16, 0, true},
+                      CursorCase{"StopsAtTheBottom", "DDDDDDDDDDDDD", 0, 9, true},
+                      CursorCase{"BottomRightCorner", "RRRRRRRRRRRRRRRRRRDDDDDDDDDDDD", 16, 9, true},
+                      CursorCase{"UpAndLeftBack", "RRRDDLU", 1, 1, true},
+                      CursorCase{"MouseMoveHides", "RRRm", 2, 0, false},
+                      CursorCase{"ArrowAfterTheMouseShowsItWhereItWas", "RRRmR", 2, 0, true},
+                      CursorCase{"AndMovesItThen", "RRRmRR", 3, 0, true},
+                      CursorCase{"ClickHides", "RRc", 1, 0, false}),
+    [](const auto& info) { return info.param.name; });
+
+// Every round starts with the cursor on the top-left cell, still shown if it was; it is not
+// drawn during the round-clear pause, nor once the game is over, and a new game starts with
+// it hidden.
+TEST_F(InputTest, CursorStartsEveryRoundTopLeft) {
+    std::vector<Rect> atClear;
+    std::vector<std::pair<int, Rect>> seen;  // round, cursor
+    host.onBlock = [this, &atClear](const char* why) {
+        if (Round == 1 && PairsCleared == 85 && std::string(why) == "pause") atClear.push_back(host.cursor);
+    };
+    host.choose("PLAY1");
+    host.whenIdle = [&seen, calls = 0](HeadlessHost& h) mutable {
+        if (Round == 0 && calls == 3) {
+            ++calls;
+            h.pressShortcut("PLAY1", 500);
+        }
+        if (Round == 0) return;
+        switch (calls++) {
+        case 0: Script(h, "RRRDD"); break;
+        case 1:
+            seen.emplace_back(Round, h.cursor);
+            PairsCleared = 85;
+            h.now += 4000000;
+            break;
+        case 2:
+            seen.emplace_back(Round, h.cursor);
+            h.pressKey(Key::GiveUp, 500);
+            break;
+        case 4:
+            seen.emplace_back(Round, h.cursor);
+            Script(h, "D");
+            break;
+        case 5:
+            seen.emplace_back(Round, h.cursor);
+            h.pressKey(Key::GiveUp, 500);
+            break;
+        }
+    };
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], (std::pair{1, CursorRect(2, 2)}));
+    EXPECT_EQ(seen[1], (std::pair{2, CursorRect(0, 0)}));
+    EXPECT_EQ(seen[2], (std::pair{1, kNoRect}));
+    EXPECT_EQ(seen[3], (std::pair{1, CursorRect(0, 0)}));
+    ASSERT_FALSE(atClear.empty());
+    for (Rect r : atClear) EXPECT_EQ(r, kNoRect);
+    EXPECT_EQ(host.cursor, kNoRect);
+    EXPECT_EQ(host.menuLog.size(), 10u);  // two games, each ended by Ctrl+G, the first in round 2
+}
+
+// A game played by the keyboard and the same game played by the mouse, in the easy mode so
+// that no clock shows how long each took: a first pick, the same cell again (a beep), a miss,
+// a match, the emptied cell (a beep), then Give Up. The sounds, the beeps and the whole
+// canvas are the same: the cursor is never in the canvas's pixels.
+struct Played {
+    Canvas canvas;
+    std::size_t sounds;
+    int beeps;
+    int pairs;
+};
+
+class KeyboardGame : public InputTest {
+protected:
+    Played playEasyGame(bool byKeyboard) {
+        ProgramTest::play("PLAY2", [byKeyboard](HeadlessHost& h, int calls) {
+            if (calls != 0) return;
+            // (0, 0), again, a cell of another kind, then row 0's next tile and a tile of its
+            // kind, then that emptied cell.
+            int a = BoardKind[CellNumber(0, 0)];
+            int missCol = 1;
+            while (BoardKind[CellNumber(missCol, 0)] == a) ++missCol;
+            int c = BoardKind[CellNumber(2, 0)], d = CellNumber(2, 0) + 1;
+            while (BoardKind[d] != c) ++d;
+            std::vector<std::pair<int, int>> picks = {{0, 0},      {0, 0}, {missCol, 0}, {2, 0},
+                                                      {(d - 1) % 17, (d - 1) / 17}, {2, 0}};
+            int col = 0, row = 0;
+            if (byKeyboard) h.pressKey(Key::Down, 500);  // shows the cursor
+            for (auto [toCol, toRow] : picks) {
+                if (!byKeyboard) {
+                    h.click(TileX(toCol), TileY(toRow), 1000, 20);
+                    continue;
+                }
+                // Keys pressed during a pick's sound and pause would be dropped.
+                int wait = 1000;
+                for (; col < toCol; ++col, wait = 40) h.pressKey(Key::Right, wait);
+                for (; col > toCol; --col, wait = 40) h.pressKey(Key::Left, wait);
+                for (; row < toRow; ++row, wait = 40) h.pressKey(Key::Down, wait);
+                for (; row > toRow; --row, wait = 40) h.pressKey(Key::Up, wait);
+                h.pressKey(Key::Pick, wait == 1000 ? 1000 : 500);
+            }
+            if (byKeyboard)
+                h.pressKey(Key::GiveUp, 1000);
+            else
+                h.click(kGiveUpX, kGiveUpY, 1000);
+        });
+        int pairs = -1;
+        host.onBlock = [&pairs](const char*) { pairs = PairsCleared; };
+        EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+        return {CanvasNow(), host.sounds.size(), host.beeps, pairs};
+    }
+};
+
+TEST_F(KeyboardGame, LeavesTheCanvasOfTheSameGameByMouse) {
+    Played mouse = playEasyGame(false);
+    TearDown();
+    host = HeadlessHost();
+    SetUp();
+    Played keys = playEasyGame(true);
+    EXPECT_EQ(mouse.sounds, 4u);  // the first pick, the miss, the two of the match
+    EXPECT_EQ(mouse.beeps, 2);
+    EXPECT_EQ(mouse.pairs, 1);
+    EXPECT_EQ(keys.sounds, mouse.sounds);
+    EXPECT_EQ(keys.beeps, mouse.beeps);
+    EXPECT_EQ(keys.pairs, mouse.pairs);
+    EXPECT_TRUE(keys.canvas == mouse.canvas);
+}
+
+// Ctrl+G gives up like the button, in either wait and while paused: the points of a cleared
+// round enter the table and the file.
+enum class GiveUpAt { FirstWait, SecondWait, Paused };
+class GiveUpKey : public InputTest, public ::testing::WithParamInterface<GiveUpAt> {};
+
+TEST_P(GiveUpKey, EntersTheScore) {
+    GiveUpAt at = GetParam();
+    std::string file = fileBytes("qelvant_sc.dat");
+    std::int32_t points = 0;
+    ProgramTest::play("PLAY1", [at, &points](HeadlessHost& h, int calls) {
+        if (calls == 0) {
+            PairsCleared = 85;
+            h.now += 4000000;
+        } else if (calls == 1) {
+            points = Points;
+            if (at == GiveUpAt::SecondWait) h.pressKey(Key::Pick, 500);
+            if (at == GiveUpAt::Paused) h.pressKey(Key::Pause, 500);
+            h.pressKey(Key::GiveUp, 1000);
+        }
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_GT(points, 200);
+    EXPECT_EQ(HiScoreTable[0].ScoreText, NumberToText(points));
+    EXPECT_NE(fileBytes("qelvant_sc.dat"), file);
+    EXPECT_EQ(host.sounds.size(), at == GiveUpAt::SecondWait ? 1u : 0u);
+    EXPECT_EQ(host.menuLog.size(), 6u);  // ended in round 2
+}
+
+std::string GiveUpAtName(const ::testing::TestParamInfo<GiveUpAt>& info) {
+    const char* names[] = {"InTheFirstWait", "InTheSecondWait", "WhilePaused"};
+    return names[int(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Keyboard, GiveUpKey,
+                         ::testing::Values(GiveUpAt::FirstWait, GiveUpAt::SecondWait, GiveUpAt::Paused), GiveUpAtName);
+
+// Board keys pressed while the game is paused, during the round-clear pause or during the
+// pause after a miss are dropped: the cursor is where it was, and no pick is made. The
+// cursor is not drawn while paused.
+enum class Block { Paused, RoundClear, Miss };
+class KeysInABlock : public InputTest, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(KeysInABlock, AreDropped) {
+    Block block = GetParam();
+    int col = -1, row = -1;
+    std::vector<Rect> whilePaused;
+    ProgramTest::play("PLAY1", [&, block](HeadlessHost& h, int calls) {
+        if (calls == 0) {
+            Script(h, "RR");  // on (1, 0)
+            if (block == Block::Paused) {
+                h.pressKey(Key::Pause, 500);
+                Script(h, "RRDDP");
+                h.pressKey(Key::Pause, 500);
+            } else if (block == Block::Miss) {
+                h.click(TileX(0), TileY(0), 500, 20);  // row 0 of the columns 0, 1 and 2 holds
+                h.click(TileX(2), TileY(0), 500, 20);  // three different kinds
+                h.schedule({Input::KeyPress, h.now + 520000 + 500000 + 20000 + 150000, 0, 0, {}, Key::Pick});
+            }
+        } else if (calls == 1 && block == Block::RoundClear) {
+            PairsCleared = 85;
+            std::int64_t t = h.now + 1000000;
+            for (Key k : {Key::Right, Key::Down, Key::Pick}) h.schedule({Input::KeyPress, t += 10000, 0, 0, {}, k});
+            h.now += 4000000;
+        } else if (calls == (block == Block::RoundClear ? 2 : 1)) {
+            col = CursorCol, row = CursorRow;
+            h.click(kGiveUpX, kGiveUpY, 500);
+        }
+    });
+    host.onWait = [this, &whilePaused](bool idle) {
+        if (idle && Round != 0) whilePaused.push_back(host.cursor);
+    };
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_EQ(col, block == Block::RoundClear ? 0 : 1);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(host.sounds.size(), block == Block::Miss ? 2u : 0u);
+    EXPECT_EQ(host.beeps, 0);
+    if (block == Block::Paused) {
+        ASSERT_FALSE(whilePaused.empty());
+        for (Rect r : whilePaused) EXPECT_EQ(r, kNoRect);
+    }
+}
+
+std::string BlockName(const ::testing::TestParamInfo<Block>& info) {
+    const char* names[] = {"WhilePaused", "DuringTheRoundClear", "DuringTheMissPause"};
+    return names[int(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeysInABlock, ::testing::Values(Block::Paused, Block::RoundClear, Block::Miss),
+                         BlockName);
+
+// A held key's auto-repeats are ignored: a held arrow moves the cursor once, a held Space
+// picks once (no second pick of the same cell, so no beep).
+TEST_F(InputTest, HeldKeysDoNotRepeat) {
+    int col = -1;
+    ProgramTest::play("PLAY1", [&col](HeadlessHost& h, int calls) {
+        if (calls == 0) {
+            Script(h, "R");
+            h.holdKey(Key::Right, 10, 500);
+            h.holdKey(Key::Pick, 10, 500);
+        } else if (calls == 1) {
+            col = CursorCol;
+            h.click(kGiveUpX, kGiveUpY, 500);
+        }
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(host.sounds.size(), 1u);
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_EQ(PickCol1, 1);
+}
+
+// A click and a Space that arrive in the same pass: the click is the first pick, the Space
+// the second at the next pass; neither is lost, neither is taken twice.
+TEST_F(InputTest, KeyPickAfterAPendingClick) {
+    ProgramTest::play("PLAY1", [](HeadlessHost& h, int calls) {
+        if (calls != 0) return;
+        Script(h, "RRR");  // on (2, 0); row 0 of the columns 0, 1 and 2 holds three kinds
+        std::int64_t t = h.now + 500000;
+        h.schedule({Input::Move, t, TileX(0), TileY(0), {}});
+        h.schedule({Input::Press, t + 1000, TileX(0), TileY(0), {}});
+        h.schedule({Input::KeyPress, t + 2000, 0, 0, {}, Key::Pick});
+        h.schedule({Input::Release, t + 3000, TileX(0), TileY(0), {}});
+        h.click(kGiveUpX, kGiveUpY, 2000);
+    });
+    host.passCost = 5000;  // all three arrive before one pass looks
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    ASSERT_EQ(host.sounds.size(), 2u);
+    EXPECT_EQ(PickCol1, 0);
+    EXPECT_EQ(PickCol2, 2);
+    EXPECT_EQ(host.beeps, 0);
+}
 
 }  // namespace
