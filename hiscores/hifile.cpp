@@ -2,8 +2,7 @@
 #include "hiscores/hifile.h"
 
 #include "services/recordfile.h"
-
-HiScoreEntry HiScoreTable[5];
+#include "shell/game_state.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "hiscores/hifile.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "add") == 0) {
