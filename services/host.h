@@ -30,10 +30,10 @@ struct WindowSpec {
     std::string quitItem{};          // its shortcut closes the window while the item cannot be chosen
 };
 
-// The keys the program reacts to: Pause is P or the Pause key, Help is F1. The board keys
-// play a game without the mouse: the arrows move the board cursor, Pick is Space or Return,
-// GiveUp is Ctrl+G.
-enum class Key { Pause, Help, Left, Right, Up, Down, Pick, GiveUp };
+// The keys the program reacts to: Hold (the player's pause) is P or the Pause key, Help is F1.
+// The board keys play a game without the mouse: the arrows move the board cursor, Pick is
+// Space or Return, GiveUp is Ctrl+G.
+enum class Key { Hold, Help, Left, Right, Up, Down, Pick, GiveUp };
 
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2

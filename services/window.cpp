@@ -29,7 +29,7 @@ std::map<std::string, std::string> popupOfItem;
 std::map<std::string, SelectionHandler> handlers;
 std::deque<SelectionHandler> pending;
 
-bool IsBoardKey(Key key) { return key != Key::Pause && key != Key::Help; }
+bool IsBoardKey(Key key) { return key != Key::Hold && key != Key::Help; }
 
 void AfterMessages() {
     if (droppingSequenceInput) {

@@ -1,32 +1,20 @@
 // Game flow: the rounds of a game, the two waits for picks, and the closing sequences.
 #include "shell/gameflow.h"
 
-#include <string>
-
 #include "board/board.h"
 #include "board/picks.h"
 #include "hiscores/hitable.h"
-#include "presentation/pause.h"
+#include "presentation/hold_screen.h"
+#include "presentation/messages.h"
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/startup.h"
 
-std::int32_t Points;
-std::int16_t Round, TimeLeft, TickCount, GameMode, GameOver;
-std::int16_t CursorCol, CursorRow, CursorShown;
-SoundDevice PickSound, OverSound;
-
 namespace {
-
-// Opens, plays to its end and closes a sound; a missing file is silently skipped.
-void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& alias) {
-    SendSoundCommand(device, "OPEN " + file + " ALIAS " + alias);
-    SendSoundCommand(device, "PLAY " + alias + " NOTIFY WAIT");
-    SendSoundCommand(device, "CLOSE " + alias);
-}
 
 enum class Pass { Nothing, Released, GameEnded };
 
@@ -58,8 +46,8 @@ Pass GiveUp() {
     return Pass::GameEnded;
 }
 
-bool PauseWanted() {
-    bool key = TakeKeyPress(Key::Pause);
+bool HoldWanted() {
+    bool key = TakeKeyPress(Key::Hold);
     bool minimized = TakeWindowMinimized();
     return key || minimized;
 }
@@ -72,17 +60,18 @@ bool GiveUpKeyPressed() {
     return giveUp;
 }
 
-// The paused game blocks on window messages with the board and the cursor hidden; the clock
-// does not step. P, Pause or a click on the felt resumes (the click picks nothing); the Give
-// Up button and Ctrl+G still give up, over the board put back. true: the game was given up.
-bool PauseGame() {
+// The held game (the player's pause) blocks on window messages with the board and the cursor
+// hidden; the clock does not step. P, Pause or a click on the felt resumes (the click picks
+// nothing); the Give Up button and Ctrl+G still give up, over the board put back. true: the
+// game was given up.
+bool HoldGame() {
     DrawCursor(false);
-    ShowPauseScreen();
+    ShowHoldScreen();
     for (;;) {
         WaitForWindowMessage();
         bool giveUp = GiveUpKeyPressed();
-        if (!giveUp && TakeKeyPress(Key::Pause)) break;
-        TakeWindowMinimized();  // already paused
+        if (!giveUp && TakeKeyPress(Key::Hold)) break;
+        TakeWindowMinimized();  // already held
         if (!giveUp && MouseButtonDown()) {
             WaitForButtonRelease();
             int x = MouseX(), y = MouseY();
@@ -90,12 +79,12 @@ bool PauseGame() {
             if (!giveUp && Felt.holdsInside(x, y)) break;
         }
         if (giveUp) {
-            HidePauseScreen();
+            HideHoldScreen();
             GiveUp();
             return true;
         }
     }
-    HidePauseScreen();
+    HideHoldScreen();
     DrawCursor(true);
     return false;
 }
@@ -124,7 +113,7 @@ Pass WaitPass(int& x, int& y) {
         y = MouseY();
         return GiveUpButton.holdsInside(x, y) ? GiveUp() : Pass::Released;
     }
-    if (PauseWanted() && PauseGame()) return Pass::GameEnded;
+    if (HoldWanted() && HoldGame()) return Pass::GameEnded;
     Key key;
     if (!TakeBoardKey(key)) return Pass::Nothing;
     if (key == Key::GiveUp) return GiveUp();
@@ -211,18 +200,11 @@ void GameOverSequence() {
         Pause(5);
     }
     WriteMessage("GAME OVER", 224, 222, 14, 10);
-    PlayToEnd(OverSound, "OVER.WAV", "WAVE6");
+    PlayOverSound();
     Pause(100);
 }
 
 void GiveUpSequence() {
     WriteMessage("GIVE  UP", 224, 222, 0, 0);
     InsertScore(Points);
-}
-
-void PlayPickSound() { PlayToEnd(PickSound, "OTO1.WAV", "WAVE1"); }
-
-void WriteMessage(const std::string& text, int x, int y, int shadowColor, int faceColor) {
-    DrawText(x, y, text, 3, 3, shadowColor);
-    DrawText(x - 2, y - 2, text, 3, 3, faceColor);
 }

@@ -16,8 +16,8 @@
 #include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
-#include "hiscores/hifile.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
@@ -110,22 +110,15 @@ TEST_F(ServicesTest, PositionIsTheLastInsideTheCanvas) {
 // around a pause of the game.
 class InputTest : public ProgramTest {
 protected:
-    struct Stop {
-        std::string why;
-        std::int64_t at;
-        int position;  // the clock: 101 steps per unit
-    };
-
     void SetUp() override {
         ProgramTest::SetUp();
-        host.onBlock = [this](const char* why) {
+        watch = [this](const char* why) {
             if (Round == 0) return;
             std::string w = why;
             // The felt only changes with a deal or a pick, and a pick ends with its sound.
-            bool afterChange = stops.empty() || stops.back().why == "sound" || paused;
+            bool afterChange = stops.size() < 2 || stops[stops.size() - 2].why == "sound" || paused;
             if (w == "pause" && afterChange) (paused ? resumed : before) = CanvasNow();
             if (w == "pause") paused = false;
-            stops.push_back({w, host.now, TimeLeft * 101 - TickCount});
         };
         host.onWait = [this](bool idle) {
             if (Round == 0 || !idle) return;
@@ -156,11 +149,10 @@ protected:
             last = i;
         }
         for (std::size_t i = best; i-- > 0;)
-            if (stops[i].why == "pause") return stops[i].position - stops[best].position;
+            if (stops[i].why == "pause") return stops[i].clock() - stops[best].clock();
         return -1;
     }
 
-    std::vector<Stop> stops;
     Canvas before, pausedScreen, resumed;
     bool paused = false;
     int pausedWaits = 0, stale = 0;
@@ -304,8 +296,8 @@ TEST_F(InputTest, ReleaseOutsideTheWindowPicksWhereThePointerLeft) {
 // its face at (270, 220) in colour 14, on bare felt, and nothing else.
 TEST_F(InputTest, PauseTextSitsInItsPlace) {
     play([](HeadlessHost& h) {
-        h.pressKey(Key::Pause, 1500);
-        h.pressKey(Key::Pause, 3000);
+        h.pressKey(Key::Hold, 1500);
+        h.pressKey(Key::Hold, 3000);
         h.click(kGiveUpX, kGiveUpY, 1000);
     });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
@@ -325,31 +317,31 @@ TEST_F(InputTest, PauseTextSitsInItsPlace) {
 // the window ends the program.
 enum class Ask { Key, KeyWhileHeld, Minimize };
 enum class Resume { Key, Click, GiveUp, Close };
-struct PauseCase {
+struct HoldCase {
     const char* name;
     bool afterFirstPick;
     Ask ask;
     Resume resume;
 };
-void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 
-class PauseTest : public InputTest, public ::testing::WithParamInterface<PauseCase> {};
+class HoldTest : public InputTest, public ::testing::WithParamInterface<HoldCase> {};
 
-TEST_P(PauseTest, HidesTheBoardAndStopsTheClock) {
-    PauseCase c = GetParam();
+TEST_P(HoldTest, HidesTheBoardAndStopsTheClock) {
+    HoldCase c = GetParam();
     play([c](HeadlessHost& h) {
         if (c.afterFirstPick && c.ask != Ask::KeyWhileHeld) h.click(TileX(4), TileY(9), 1000, 20);
         if (c.ask == Ask::KeyWhileHeld) {
             h.click(TileX(4), TileY(9), 1000, 2000);
-            h.schedule({Input::KeyPress, h.now + 2000000, 0, 0, {}, Key::Pause});
+            h.schedule({Input::KeyPress, h.now + 2000000, 0, 0, {}, Key::Hold});
         } else if (c.ask == Ask::Key) {
-            h.pressKey(Key::Pause, 1500);
+            h.pressKey(Key::Hold, 1500);
         } else {
             h.minimize(1500);
         }
         h.minimize(5000);  // while paused: nothing more
         switch (c.resume) {
-        case Resume::Key: h.pressKey(Key::Pause, 30000); break;
+        case Resume::Key: h.pressKey(Key::Hold, 30000); break;
         case Resume::Click:
             h.click(300, 518, 10000);  // the status panel
             h.click(TileX(8), TileY(9), 20000);
@@ -394,22 +386,22 @@ TEST_P(PauseTest, HidesTheBoardAndStopsTheClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Input, PauseTest,
-    ::testing::Values(PauseCase{"KeyInTheFirstWait", false, Ask::Key, Resume::Key},
-                      PauseCase{"KeyRightAfterAPickResumedByAClick", true, Ask::Key, Resume::Click},
-                      PauseCase{"KeyWhileTheButtonIsHeld", true, Ask::KeyWhileHeld, Resume::Key},
-                      PauseCase{"MinimizedInTheSecondWait", true, Ask::Minimize, Resume::Key},
-                      PauseCase{"GiveUpWhilePaused", true, Ask::Key, Resume::GiveUp},
-                      PauseCase{"CloseWhilePaused", false, Ask::Minimize, Resume::Close}),
+    Input, HoldTest,
+    ::testing::Values(HoldCase{"KeyInTheFirstWait", false, Ask::Key, Resume::Key},
+                      HoldCase{"KeyRightAfterAPickResumedByAClick", true, Ask::Key, Resume::Click},
+                      HoldCase{"KeyWhileTheButtonIsHeld", true, Ask::KeyWhileHeld, Resume::Key},
+                      HoldCase{"MinimizedInTheSecondWait", true, Ask::Minimize, Resume::Key},
+                      HoldCase{"GiveUpWhilePaused", true, Ask::Key, Resume::GiveUp},
+                      HoldCase{"CloseWhilePaused", false, Ask::Minimize, Resume::Close}),
     [](const auto& info) { return info.param.name; });
 
 // A pause asked for while idle, or together with the menu choice that starts the game,
 // before its first board is drawn, does nothing and is not carried into the game.
 TEST_F(InputTest, PauseWhileIdleIsForgotten) {
-    host.pressKey(Key::Pause, 100);
+    host.pressKey(Key::Hold, 100);
     host.minimize(100);
     host.choose("PLAY1", 100);
-    host.pressKey(Key::Pause, 0);
+    host.pressKey(Key::Hold, 0);
     play([](HeadlessHost& h) { h.click(kGiveUpX, kGiveUpY, 3000); });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(pausedWaits, 0);
@@ -662,7 +654,7 @@ TEST_P(GiveUpKey, EntersTheScore) {
         } else if (calls == 1) {
             points = Points;
             if (at == GiveUpAt::SecondWait) h.pressKey(Key::Pick, 500);
-            if (at == GiveUpAt::Paused) h.pressKey(Key::Pause, 500);
+            if (at == GiveUpAt::Paused) h.pressKey(Key::Hold, 500);
             h.pressKey(Key::GiveUp, 1000);
         }
     });
@@ -695,9 +687,9 @@ TEST_P(KeysInABlock, AreDropped) {
         if (calls == 0) {
             Script(h, "RR");  // on (1, 0)
             if (block == Block::Paused) {
-                h.pressKey(Key::Pause, 500);
+                h.pressKey(Key::Hold, 500);
                 Script(h, "RRDDP");
-                h.pressKey(Key::Pause, 500);
+                h.pressKey(Key::Hold, 500);
             } else if (block == Block::Miss) {
                 h.click(TileX(0), TileY(0), 500, 20);  // row 0 of the columns 0, 1 and 2 holds
                 h.click(TileX(2), TileY(0), 500, 20);  // three different kinds
