@@ -146,14 +146,16 @@ protected:
 };
 
 // A menu closed with one Escape leaves the keyboard with the menu bar: the game's keys are
-// the game's there too, and give the keyboard back to the canvas.
+// the game's there too, and give the keyboard back to the canvas. While a popup is open its
+// keys are its own, also the arrows that it hands on to the menu bar.
 class MenuBarKeys : public QObject {
 public:
     MenuBarKeys(QObject* parent, QWidget* canvas) : QObject(parent), canvas(canvas) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || !ReportGameKey(static_cast<QKeyEvent*>(e))) return false;
+        if (e->type() != QEvent::KeyPress || QApplication::activePopupWidget()) return false;
+        if (!ReportGameKey(static_cast<QKeyEvent*>(e))) return false;
         canvas->setFocus();
         return true;
     }

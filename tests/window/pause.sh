@@ -1,6 +1,6 @@
 # Input in the real window: Ctrl+N starts a game, a quick `xdotool click` picks a tile, P
-# hides the board and P brings back exactly the screen there was, and Ctrl+Q during a game
-# ends the program like closing the window.
+# hides the board and the Pause key brings back exactly the screen there was, and Ctrl+Q
+# during a game ends the program like closing the window.
 . "$(dirname "$0")/common.bash"
 
 # A checksum of the pixels of the felt, or of the time field.
@@ -33,7 +33,7 @@ for key in "${!BOARD[@]}"; do [ "${BOARD[$key]}" = 0 ] || fail "cell $key shows 
 time=$(time_sum)
 sleep 2
 [ "$(time_sum)" = "$time" ] || fail "the clock ran while paused"
-press p
+press Pause
 [ "$(felt_sum)" = "$before" ] || fail "the board after the pause differs from the board before it"
 
 press ctrl+q
