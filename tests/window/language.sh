@@ -1,5 +1,6 @@
 # The real window under a Japanese, an English and the plain C locale: the About box and the
-# how-to-play box on F1 with their titles as X reports them; the English catalogue found
+# how-to-play box on F1 with their titles as X reports them, and in English the Hi-Scores
+# popup on its access key Alt+H; the English catalogue found
 # beside an installed program; and the error box, whose title stays "error" in English too.
 . "$(dirname "$0")/common.bash"
 
@@ -38,6 +39,17 @@ for case in "ja_JP.UTF-8|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UT
     seen=$(await_title "$howto") || fail "$ZELMORA under $GAME_LOCALE: no box titled \"$howto\", only: $seen"
     xdotool key Return
     sleep 0.3
+    if [ "$about" = "About Zelmora" ]; then
+        # Alt+H opens the English Hi-Scores popup; its first item shows the table's grey panel.
+        xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+        xdotool key alt+h
+        sleep 0.3
+        xdotool key Return
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+        panel=$(screen_pixel $((X + 100)) $((Y + HEIGHT - 544 + 300)))
+        [ "$panel" = "192,192,192" ] || fail "$ZELMORA under $GAME_LOCALE: Alt+H did not show the hi-scores: $panel"
+    fi
     choose_game_item -1  # the quit item
     await_exit
     [ "$status" = 0 ] || fail "$ZELMORA under $GAME_LOCALE: quit ended with status $status"
