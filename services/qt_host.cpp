@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
-#include <QTransform>
 #include <QTranslator>
 #include <QWindow>
 #include <algorithm>
@@ -78,10 +77,6 @@ public:
         int s = scale();
         return {(width() - image.width() * s) / 2, (height() - image.height() * s) / 2};
     }
-    QTransform canvasToWidget() const {
-        int s = scale();
-        return QTransform(s, 0, 0, s, origin().x(), origin().y());
-    }
     QRect toWidget(const QRect& r) const {
         int s = scale();
         return {origin() + r.topLeft() * s, r.size() * s};
@@ -113,16 +108,15 @@ protected:
         if (!cursor.isNull()) drawCursor(p);
     }
 
-    // Over the canvas as it is shown, in canvas pixels scaled as the canvas is.
+    // Over the canvas as it is shown: each ring of canvas pixels goes where the canvas's own
+    // pixels there are shown.
     void drawCursor(QPainter& p) {
-        p.setTransform(canvasToWidget());
         for (int ring = 0; ring < 3; ++ring) {
             QRect r = cursor.adjusted(ring, ring, -ring, -ring);
             QColor color = ring < 2 ? kCursorColor : kCursorEdge;
-            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
-            p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
-            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+            for (QRect side : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                               QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+                p.fillRect(toWidget(side), color);
         }
     }
 
