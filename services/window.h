@@ -31,7 +31,7 @@ void DropInputDuringSequence();
 // Greys ("PLAY0", false) or enables a whole popup of the menu bar by its name.
 void SetMenuItemEnabled(const std::string& name, bool enabled);
 
-// Whether `key` (Pause or Help) was pressed since it was last taken or forgotten; taking it
+// Whether `key` (Hold or Help) was pressed since it was last taken or forgotten; taking it
 // forgets it.
 bool TakeKeyPress(Key key);
 // The first board key pressed and not yet taken, in the order pressed; false: none.

@@ -11,6 +11,16 @@ key() {
 cursor_pixel() { screen_pixel $((OX + 10 + 38 * $1 + 2)) $((OY + 10 + 47 * $2 + 20)); }
 CURSOR="255,214,0"
 
+# Closes the box titled $1 with Return, again until it is no longer shown (up to 10 s).
+close_box() {
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --all --pid "$GAME_PID" --name "$1" 2>/dev/null)" ] && return 0
+        xdotool key Return
+        sleep 0.2
+    done
+    fail "the box $1 did not close"
+}
+
 # Moves the cursor from (COL, ROW) to ($1, $2).
 cursor_to() {
     local keys=()
@@ -77,8 +87,7 @@ import -window root "$PLAY/screen.png"
 choose_game_item 2
 about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
 [ -n "$about" ] || fail "the menus did not come back after Ctrl+G"
-xdotool key Return
-sleep 0.3
+close_box "^ﾊﾞｰｼﾞｮﾝ情報$"
 
 # The game popup opened with the mouse on its title and closed with one Escape: the menu bar
 # keeps the keyboard, and F1 still shows how to play.
@@ -89,10 +98,11 @@ sleep 0.3
 xdotool key F1
 box=$(await_window "^遊び方$")
 [ -n "$box" ] || fail "F1 after a menu closed with Escape showed no box"
-xdotool key Return
-sleep 0.3
+close_box "^遊び方$"
 
-choose_game_item -1
+xdotool mousemove 0 0
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+xdotool key ctrl+q
 await_exit
 [ "$status" = 0 ] || fail "quit ended with status $status"
 echo "PASS"
