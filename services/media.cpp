@@ -36,35 +36,50 @@ std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] <<
 // Checks a bitmap's header against the file's size before its pixels are read, and returns
 // how many bytes of the file the image takes. Only uncompressed bitmaps are read: their
 // size is fixed by the header, so a file that ends early is found out here, where a
-// run-length-encoded one would leave the image reader with pixels it never wrote.
+// run-length-encoded one would leave the image reader with pixels it never wrote. The
+// reader takes the bit masks and the colour table from behind the header, goes on to the
+// pixels only when they lie further on, and stops at the end of the file: pixels placed
+// within the header, the masks or the colour table would leave the last rows unread.
 std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigned char>& head, std::size_t fileSize) {
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') RaiseError(75, "\"" + name + "\" is not a bitmap file");
     std::uint32_t offBits = Le32(&head[10]);
     std::uint32_t headerSize = Le32(&head[14]);
     long long w, h;
     int bitCount;
-    std::uint32_t compression = 0;
+    std::uint32_t compression = 0, colorsUsed = 0;
     if (headerSize == 12) {
         w = Le16(&head[18]);
         h = Le16(&head[20]);
         bitCount = Le16(&head[24]);
     } else {
-        if (headerSize < 40 || head.size() < 54) RaiseError(75, "\"" + name + "\" has a damaged bitmap header");
+        // The sizes of the header's versions; the reader takes any other for the oldest one.
+        bool known = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+        if (!known || head.size() < 54)
+            RaiseError(75, "\"" + name + "\" has a bitmap header of " + std::to_string(headerSize) + " bytes");
         w = std::int32_t(Le32(&head[18]));
         h = std::int32_t(Le32(&head[22]));
         bitCount = Le16(&head[28]);
         compression = Le32(&head[30]);
+        colorsUsed = Le32(&head[46]);
     }
     if (h < 0) h = -h;  // drawn top-down
     std::string size = std::to_string(w) + " × " + std::to_string(h);
     if (w <= 0 || h <= 0) RaiseError(75, "\"" + name + "\" is a bitmap of " + size + " pixels");
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         RaiseError(75, "\"" + name + "\" has " + std::to_string(bitCount) + " bits per pixel");
-    if (compression != 0 && compression != 3)  // uncompressed, or bit fields
+    bool bitFields = compression == 3 && (bitCount == 16 || bitCount == 32);
+    if (compression != 0 && !bitFields)
         RaiseError(75, "\"" + name + "\" is compressed (method " + std::to_string(compression) + "), not read");
     if (w * h > kMaxPicturePixels) RaiseError(7, "\"" + name + "\" is a bitmap of " + size + " pixels, too large");
-    if (offBits < 14LL + headerSize || offBits > kMaxPixelOffset)
-        RaiseError(75, "\"" + name + "\" has its pixels at byte " + std::to_string(offBits));
+    long long colors = bitCount > 8 ? 0 : colorsUsed ? colorsUsed : 1 << bitCount;
+    if (colors > 256) RaiseError(75, "\"" + name + "\" has a colour table of " + std::to_string(colors) + " colours");
+    // The newer headers hold the masks; the first two are followed by them.
+    long long masks = bitFields && headerSize < 108 ? 12 : 0;
+    long long tablesEnd = 14 + headerSize + masks + colors * (headerSize == 12 ? 3 : 4);
+    std::string pixelsAt = "\"" + name + "\" has its pixels at byte " + std::to_string(offBits);
+    if (offBits < tablesEnd)
+        RaiseError(75, pixelsAt + ", within its header, masks and colour table of " + std::to_string(tablesEnd) + " bytes");
+    if (offBits > kMaxPixelOffset) RaiseError(75, pixelsAt + ", beyond any header");
     long long stride = (w * bitCount + 31) / 32 * 4;
     auto needed = std::size_t(offBits + stride * h);
     if (needed > fileSize)

@@ -100,7 +100,9 @@ TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
         {"RLE8 of 5790 × 5790 in 1 KB", bytes(Bitmap(5790, 5790, 1000, 8, 1)), 75, "compressed", 0},
         {"RLE4", bytes(Bitmap(4, 4, 16, 4, 2)), 75, "compressed", 0},
         {"pixels beyond any header", bytes(Bitmap(4, 4, 48).replace(10, 4, Le32(0xFFFFFF00u))), 75, "pixels at byte", 0},
-        {"header size that wraps", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(0xFFFFFFF8u))), 75, "pixels at byte", 0},
+        {"header size that wraps", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(0xFFFFFFF8u))), 75, "header of", 0},
+        {"a header of no known version", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(56))), 75, "header of 56 bytes", 0},
+        {"a colour table of 1000 colours", bytes(Bitmap(4, 4, 16, 8).replace(46, 4, Le32(1000))), 75, "1000 colours", 0},
         // Too large is one number, whether the image reader would refuse it or not.
         {"60000 × 60000", bytes(Bitmap(60000, 60000, 16)), 7, "60000 × 60000 pixels, too large", 0},
         {"9000 × 9000 at 1 bit", bytes(Bitmap(9000, 9000, 16, 1)), 7, "too large", 0},
@@ -128,6 +130,85 @@ TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
         EXPECT_EQ(p.empty(), c.error != 0);
         if (c.error == 0) {
             EXPECT_EQ(p.pixels[0], c.pixel);
+        }
+    }
+}
+
+// A bitmap whose every pixel is 0x306090, laid out with a `headerSize`-byte header, then
+// `tables` (bit masks, colour table), then the pixels: `pixel` repeated over its rows. Left
+// `without` its tables, its pixels stand where they would have begun.
+std::string EvenBitmap(std::uint32_t headerSize, std::int32_t width, std::int32_t height, int bits,
+                       std::uint32_t compression, const std::string& tables, const std::string& pixel,
+                       bool without = false) {
+    std::string header = headerSize == 12 ? Le32(12) + Le16(std::uint16_t(width)) + Le16(std::uint16_t(height)) +
+                                                Le16(1) + Le16(std::uint16_t(bits))
+                                          : Le32(40) + Le32(width) + Le32(std::uint32_t(height)) + Le16(1) +
+                                                Le16(std::uint16_t(bits)) + Le32(compression) + Le32(0) +
+                                                Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+    std::size_t stride = (std::size_t(width) * bits + 31) / 32 * 4;
+    std::string pixels;
+    while (pixels.size() < stride * std::size_t(std::abs(height))) pixels += pixel;
+    std::string before = header + (without ? "" : tables);
+    return "BM" + Le32(std::uint32_t(14 + before.size() + pixels.size())) + Le32(0) +
+           Le32(std::uint32_t(14 + before.size())) + before + pixels;
+}
+
+// Where the pixels begin must leave room for the header, the masks and the colour table,
+// which the image reader takes from behind the header, whatever the offset says: pixels
+// laid over them would leave rows the reader never gets to. Each shape with its tables
+// decodes to its colour in every pixel; without them it is refused.
+TEST_F(DataFileTest, PixelsLaidOverTheColourTableOrTheMasksAreRefused) {
+    const std::string colour = "\x90\x60\x30";  // blue, green, red
+    auto table = [&](int entries, int entryBytes) {
+        std::string t(std::size_t(entries * entryBytes), '\0');
+        t.replace(std::size_t(entryBytes), 3, colour);  // entry 1; entry 0 stays black
+        return t;
+    };
+    const std::string masks = Le32(0xFF0000) + Le32(0xFF00) + Le32(0xFF);
+    struct Shape {
+        const char* what;
+        std::uint32_t headerSize;
+        std::int32_t width, height;
+        int bits;
+        std::uint32_t compression;
+        std::string tables, pixel;
+    };
+    const Shape shapes[] = {
+        {"8 bits, 100 × 18", 40, 100, 18, 8, 0, table(256, 4), "\x01"},
+        {"8 bits, top-down", 40, 100, -18, 8, 0, table(256, 4), "\x01"},
+        {"1 bit", 40, 9, 3, 1, 0, table(2, 4), "\xFF"},
+        {"4 bits, 12-byte header", 12, 3, 3, 4, 0, table(16, 3), "\x11"},
+        {"32 bits, bit fields", 40, 20, 18, 32, 3, masks, colour + '\0'},
+        {"16 bits, bit fields", 40, 20, 18, 16, 3, Le32(0xF800) + Le32(0x7E0) + Le32(0x1F), Le16(0x0862)},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.what);
+        for (bool without : {false, true}) {
+            std::ofstream("x.bmp", std::ios::binary)
+                << EvenBitmap(s.headerSize, s.width, s.height, s.bits, s.compression, s.tables, s.pixel, without);
+            Picture p;
+            int error = 0;
+            std::string what;
+            try {
+                LoadPicture(p, "x.bmp");
+            } catch (const RuntimeError& e) {
+                error = e.number;
+                what = e.what;
+            }
+            if (without) {
+                EXPECT_EQ(error, 75);
+                EXPECT_NE(what.find("within its header, masks and colour table"), std::string::npos) << what;
+                continue;
+            }
+            ASSERT_EQ(error, 0) << what;
+            ASSERT_EQ(p.width, s.width);
+            ASSERT_EQ(p.height, std::abs(s.height));
+            // 16 bits hold 5, 6 and 5 bits of red, green and blue: 0x0862 is 1, 3 and 2, which
+            // widen to 0x08, 0x0C and 0x10 whether or not a reader repeats the high bits below.
+            std::uint32_t expected = s.bits == 16 ? 0x080C10 : 0x306090;
+            std::size_t wrong = 0;
+            for (std::uint32_t pixel : p.pixels) wrong += pixel != expected;
+            EXPECT_EQ(wrong, 0u) << std::hex << "first pixel " << p.pixels[0];
         }
     }
 }
