@@ -93,6 +93,25 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// Carries out one sound command; false when it is not understood or names no such file or
+// sound.
+bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply) {
+    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
+        Wave wave;
+        if (!ReadWave(w[1], wave, reply)) return false;
+        openSounds[Upper(w[3])] = std::move(wave);
+        return true;
+    }
+    if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
+        auto it = openSounds.find(Upper(w[1]));
+        if (it == openSounds.end()) return false;
+        FlushCanvas();
+        TheHost().playWave(it->second);
+        return true;
+    }
+    return w.size() == 2 && Upper(w[0]) == "CLOSE" && openSounds.erase(Upper(w[1])) > 0;
+}
+
 }  // namespace
 
 void MakePictureEmpty(Picture& picture) { picture = Picture{}; }
@@ -170,27 +189,17 @@ int ShowMessageBox(const std::string& title, const std::string& text, int button
 }
 
 void SendSoundCommand(SoundDevice& device, const std::string& command) {
-    std::istringstream words(command);
-    std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-    device.lastError = 0;
     device.reply.clear();
-    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
-        Wave wave;
-        if (ReadWave(w[1], wave, device.reply)) {
-            openSounds[Upper(w[3])] = std::move(wave);
-            return;
-        }
-    } else if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
-        auto it = openSounds.find(Upper(w[1]));
-        if (it != openSounds.end()) {
-            FlushCanvas();
-            TheHost().playWave(it->second);
-            return;
-        }
-    } else if (w.size() == 2 && Upper(w[0]) == "CLOSE") {
-        if (openSounds.erase(Upper(w[1]))) return;
+    bool done = false;
+    // A sound that finds no memory stays silent, as any sound that cannot be played.
+    try {
+        std::istringstream words(command);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        done = CarryOutSoundCommand(w, device.reply);
+    } catch (const std::bad_alloc&) {
+        device.reply = "no memory";
     }
-    device.lastError = 1;  // not understood, or no such file or sound
+    device.lastError = done ? 0 : 1;
 }
 
 void Pause(int hundredths) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <new>
 
 #include "services/media.h"
 #include "services/sdl_audio.h"
@@ -322,13 +323,23 @@ TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent
     auto odd = [](Odd o) { return [=] { MakeOdd("x.wav", o); }; };
     // One block of IMA ADPCM: a 4-byte header and 252 bytes of 4-bit codes, 505 frames.
     const std::string adpcm = std::string(4, '\0') + std::string(252, '\x11');
+    auto adpcmBlocks = [&](std::size_t blocks) {
+        return [=] {
+            std::ofstream out("x.wav", std::ios::binary);
+            out << WaveFile(0x11, 1, 5050, 4, 256, "", Le16(2) + Le16(505), blocks * adpcm.size());
+            for (std::size_t i = 0; i < blocks; ++i) out << adpcm;
+        };
+    };
     const Case cases[] = {
         {"8-bit PCM", bytes(WaveFile(1, 1, 8000, 8, 1, std::string(800, '\x90'))), 100000},
         {"16-bit stereo PCM", bytes(WaveFile(1, 2, 22050, 16, 4, std::string(4 * 2205, '\x10'))), 100000},
         {"24-bit PCM", bytes(WaveFile(1, 1, 48000, 24, 3, std::string(3 * 4800, '\x10'))), 100000},
         {"32-bit float", bytes(WaveFile(3, 1, 10000, 32, 4, std::string(4 * 1000, '\0'))), 100000},
         {"µ-law", bytes(WaveFile(7, 1, 8000, 8, 1, std::string(4000, '\x7f'))), 500000},
-        {"IMA ADPCM", bytes(WaveFile(0x11, 1, 5050, 4, 256, adpcm, Le16(2) + Le16(505))), 100000},
+        {"IMA ADPCM", adpcmBlocks(1), 100000},
+        // A long sound plays its first 5 seconds, however long or large it is.
+        {"600 s of 8-bit PCM at 1 kHz", bytes(WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'))), 5000000},
+        {"64 MiB of IMA ADPCM, 7 hours", adpcmBlocks(262000), 5000000},
         {"cut short in its data", bytes(WaveFile(1, 1, 8000, 16, 2, std::string(1601, '\x10'), "", 16000)), 100000},
         {"1 Hz", bytes(WaveFile(1, 1, 1, 8, 1, std::string(3000, '\x80'))), 0},
         {"not a WAV", bytes("RIFF, then nothing"), 0},
@@ -382,6 +393,37 @@ TEST_F(DataFileTest, APickSoundThatCannotBeReadLeavesTheGameGoing) {
     }
 }
 
+// A pick sound of ten minutes holds the game for its first 5 seconds only: closing the
+// window right after the pick ends the program then.
+TEST_F(DataFileTest, ALongPickSoundHoldsTheGameAFewSecondsOnly) {
+    std::ofstream("OTO1.WAV", std::ios::binary) << WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'));
+    host.choose("PLAY1");
+    host.click(20, 20, 500);  // a pick
+    host.closeWindow(10);
+    std::int64_t pick = -1;
+    host.onBlock = [&](const char* why) {
+        if (std::string(why) == "sound" && pick < 0) pick = host.now;
+    };
+    EXPECT_EQ(ProgramTest::run(), 0);
+    ASSERT_EQ(host.sounds.size(), 1u);
+    EXPECT_EQ(host.sounds[0].length, 5000000);
+    EXPECT_LT(host.now, pick + 5100000);
+}
+
+// A sound that finds no memory, in its reading or its play, is one that cannot be played:
+// silent, and the game goes on.
+TEST_F(DataFileTest, ASoundWithoutMemoryLeavesTheGameGoing) {
+    host.onBlock = [](const char* why) {
+        if (std::string(why) == "sound") throw std::bad_alloc();
+    };
+    host.choose("PLAY1");
+    host.click(20, 20, 500);   // a pick
+    host.click(50, 518, 500);  // the Give Up button
+    EXPECT_EQ(ProgramTest::run(), HeadlessHost::kScriptEnded);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(host.menuEnabled["PLAY0"]);  // the game ended by its Give Up
+}
+
 TEST_F(MediaTest, RandomGeneratorFollowsItsConstants) {
     EXPECT_EQ(RandomState, 204u);
     EXPECT_EQ(Random(), 0.07400095462799072);
@@ -409,16 +451,19 @@ TEST_F(MediaTest, NumberText) {
 // SDL's file-writing driver consumes the sound at about its real pace (it waits a whole
 // number of milliseconds per buffer, a few per cent quick); the play must not return
 // before the sound has been heard, nor wait much longer. The sounds of every form reach
-// the device through the same conversion: the game's own, and a float one.
+// the device through the same conversion: the game's own, a float one, and one of ten
+// minutes, of which the first 5 seconds are played.
 TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
     std::string folder = (fs::temp_directory_path() / "zelmora-audio-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     auto out = fs::path(folder) / "disk-audio.raw";
     auto floatSound = fs::path(folder) / "float.wav";
     std::ofstream(floatSound, std::ios::binary) << WaveFile(3, 2, 32000, 32, 8, std::string(8 * 16000, '\0'));
+    auto longSound = fs::path(folder) / "long.wav";
+    std::ofstream(longSound, std::ios::binary) << WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string()}) {
+    for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string(), longSound.string()}) {
         SCOPED_TRACE(path);
         Wave wave;
         std::string why;
@@ -430,9 +475,10 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             EXPECT_GE(seconds, 0.95 * wave.seconds());
             EXPECT_LE(seconds, wave.seconds() + 0.5);  // waits no longer than the sound, give or take start-up
+            EXPECT_LE(seconds, 5.5);
         }
-        // The device writes 16-bit or wider frames at no less than the sound's rate.
-        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * 22050 * 2));
+        // The device writes a byte or more for each of the sound's frames.
+        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * wave.spec.freq));
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
