@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iterator>
 #include <map>
 #include <new>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "canvas.h"
 #include "host.h"
@@ -41,7 +44,12 @@ std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] <<
 // pixels only when they lie further on, and stops at the end of the file: pixels placed
 // within the header, the masks or the colour table would leave the last rows unread.
 std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigned char>& head, std::size_t fileSize) {
-    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') RaiseError(75, "\"" + name + "\" is not a bitmap file");
+    // Every refusal names the file, for standard error and for the player.
+    auto refuse = [&](int number, const char* problem, const std::string& what) {
+        RaiseFileError(number, name, problem, "\"" + name + "\" " + what);
+    };
+    auto damaged = [&](const std::string& what) { refuse(75, "is a damaged bitmap file", what); };
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') refuse(75, "is not a bitmap file", "is not a bitmap file");
     std::uint32_t offBits = Le32(&head[10]);
     std::uint32_t headerSize = Le32(&head[14]);
     long long w, h;
@@ -54,8 +62,7 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
     } else {
         // The sizes of the header's versions; the reader takes any other for the oldest one.
         bool known = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
-        if (!known || head.size() < 54)
-            RaiseError(75, "\"" + name + "\" has a bitmap header of " + std::to_string(headerSize) + " bytes");
+        if (!known || head.size() < 54) damaged("has a bitmap header of " + std::to_string(headerSize) + " bytes");
         w = std::int32_t(Le32(&head[18]));
         h = std::int32_t(Le32(&head[22]));
         bitCount = Le16(&head[28]);
@@ -64,27 +71,28 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
     }
     if (h < 0) h = -h;  // drawn top-down
     std::string size = std::to_string(w) + " × " + std::to_string(h);
-    if (w <= 0 || h <= 0) RaiseError(75, "\"" + name + "\" is a bitmap of " + size + " pixels");
+    if (w <= 0 || h <= 0) damaged("is a bitmap of " + size + " pixels");
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
-        RaiseError(75, "\"" + name + "\" has " + std::to_string(bitCount) + " bits per pixel");
+        damaged("has " + std::to_string(bitCount) + " bits per pixel");
     bool bitFields = compression == 3 && (bitCount == 16 || bitCount == 32);
     if (compression != 0 && !bitFields)
-        RaiseError(75, "\"" + name + "\" is compressed (method " + std::to_string(compression) + "), not read");
-    if (w * h > kMaxPicturePixels) RaiseError(7, "\"" + name + "\" is a bitmap of " + size + " pixels, too large");
+        refuse(75, "is a compressed bitmap file, which the game does not read",
+               "is compressed (method " + std::to_string(compression) + "), not read");
+    if (w * h > kMaxPicturePixels) refuse(7, "is too large a picture", "is a bitmap of " + size + " pixels, too large");
     long long colors = bitCount > 8 ? 0 : colorsUsed ? colorsUsed : 1 << bitCount;
-    if (colors > 256) RaiseError(75, "\"" + name + "\" has a colour table of " + std::to_string(colors) + " colours");
+    if (colors > 256) damaged("has a colour table of " + std::to_string(colors) + " colours");
     // The newer headers hold the masks; the first two are followed by them.
     long long masks = bitFields && headerSize < 108 ? 12 : 0;
     long long tablesEnd = 14 + headerSize + masks + colors * (headerSize == 12 ? 3 : 4);
-    std::string pixelsAt = "\"" + name + "\" has its pixels at byte " + std::to_string(offBits);
+    std::string pixelsAt = "has its pixels at byte " + std::to_string(offBits);
     if (offBits < tablesEnd)
-        RaiseError(75, pixelsAt + ", within its header, masks and colour table of " + std::to_string(tablesEnd) + " bytes");
-    if (offBits > kMaxPixelOffset) RaiseError(75, pixelsAt + ", beyond any header");
+        damaged(pixelsAt + ", within its header, masks and colour table of " + std::to_string(tablesEnd) + " bytes");
+    if (offBits > kMaxPixelOffset) damaged(pixelsAt + ", beyond any header");
     long long stride = (w * bitCount + 31) / 32 * 4;
     auto needed = std::size_t(offBits + stride * h);
     if (needed > fileSize)
-        RaiseError(75, "\"" + name + "\" holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " +
-                           std::to_string(needed));
+        refuse(75, "is cut short",
+               "holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " + std::to_string(needed));
     return needed;
 }
 
@@ -121,20 +129,30 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
     DataFile file;
     std::string why;
-    if (!file.open(fileName, why)) RaiseError(63, "cannot open " + InWorkingFolder(fileName) + ": " + why);
+    if (!file.open(fileName, why)) {
+        struct stat st;
+        bool missing = lstat(fileName.c_str(), &st) != 0 && errno == ENOENT;
+        RaiseFileError(63, fileName, missing ? "is missing" : "cannot be opened: " + why,
+                       "cannot open " + InWorkingFolder(fileName) + ": " + why);
+    }
+    auto unreadable = [&] {
+        RaiseFileError(75, fileName, "cannot be read", "cannot read " + InWorkingFolder(fileName) + ": " + why);
+    };
     std::vector<unsigned char> bytes;
     constexpr std::size_t kHeaderBytes = 54;  // the file header and the common part of the info header
-    if (!file.read(0, kHeaderBytes, bytes, why)) RaiseError(75, "cannot read " + InWorkingFolder(fileName) + ": " + why);
+    if (!file.read(0, kHeaderBytes, bytes, why)) unreadable();
     std::size_t needed = CheckBitmapHeader(fileName, bytes, file.size());
     Picture p;
     try {
-        if (!file.read(bytes.size(), needed - bytes.size(), bytes, why))
-            RaiseError(75, "cannot read " + InWorkingFolder(fileName) + ": " + why);
-        if (bytes.size() < needed) RaiseError(75, InWorkingFolder(fileName) + " became shorter while it was read");
+        if (!file.read(bytes.size(), needed - bytes.size(), bytes, why)) unreadable();
+        if (bytes.size() < needed)
+            RaiseFileError(75, fileName, "is cut short",
+                           InWorkingFolder(fileName) + " became shorter while it was read");
         if (!DecodeImage(bytes.data(), bytes.size(), p, "BMP"))
-            RaiseError(75, "\"" + fileName + "\" is a bitmap file that cannot be decoded");
+            RaiseFileError(75, fileName, "is a damaged bitmap file",
+                           "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {
-        RaiseError(7, "no memory for the image of \"" + fileName + "\"");
+        RaiseFileError(7, fileName, "is too large a picture", "no memory for the image of \"" + fileName + "\"");
     }
     picture = std::move(p);
 }
