@@ -191,7 +191,8 @@ int NewFile(const LockedFile& file, bool& named) {
 }
 
 [[noreturn]] void FailSave(const LockedFile& file, int error) {
-    RaiseFileError(67, file.name, std::string("cannot be saved: ") + std::strerror(error),
+    bool full = error == ENOSPC || error == EDQUOT;
+    RaiseFileError(67, file.name, full ? "cannot be saved: the disk is full" : "cannot be saved",
                    "cannot save " + Where(file.name, error));
 }
 

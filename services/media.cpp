@@ -130,10 +130,14 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     DataFile file;
     std::string why;
     if (!file.open(fileName, why)) {
+        // The player's line keeps to the plain cases; the system's words for the others,
+        // which may be in another language, go to standard error.
         struct stat st;
-        bool missing = lstat(fileName.c_str(), &st) != 0 && errno == ENOENT;
-        RaiseFileError(63, fileName, missing ? "is missing" : "cannot be opened: " + why,
-                       "cannot open " + InWorkingFolder(fileName) + ": " + why);
+        bool found = stat(fileName.c_str(), &st) == 0;
+        const char* problem = !found && errno == ENOENT        ? "is missing"
+                              : found && S_ISDIR(st.st_mode) ? "is a folder, not a file"
+                                                             : "cannot be opened";
+        RaiseFileError(63, fileName, problem, "cannot open " + InWorkingFolder(fileName) + ": " + why);
     }
     auto unreadable = [&] {
         RaiseFileError(75, fileName, "cannot be read", "cannot read " + InWorkingFolder(fileName) + ": " + why);
