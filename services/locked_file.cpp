@@ -94,8 +94,9 @@ void LoadFile(const std::string& fileName, LockedFile& file) {
         bool dangling;
         int fd = OpenOrCreate(fileName, dangling);
         if (fd < 0)
-            FailOpen(-1, fileName, dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
-                                  : "cannot open " + Where(fileName, errno));
+            FailOpen(-1, fileName,
+                     dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
+                              : "cannot open " + Where(fileName, errno));
         if (fstat(fd, &file.st) != 0) FailOpen(fd, fileName, "cannot examine " + Where(fileName, errno));
         if (!S_ISREG(file.st.st_mode))
             FailOpen(fd, fileName, InWorkingFolder(fileName) + " is not a regular file");

@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <new>
 
+#include "services/image_file.h"
 #include "services/media.h"
 #include "services/sdl_audio.h"
 #include "services/sound_file.h"
@@ -210,6 +212,26 @@ TEST_F(DataFileTest, PixelsLaidOverTheColourTableOrTheMasksAreRefused) {
             for (std::uint32_t pixel : p.pixels) wrong += pixel != expected;
             EXPECT_EQ(wrong, 0u) << std::hex << "first pixel " << p.pixels[0];
         }
+    }
+}
+
+// The fuzz corpus holds a bitmap of every form the game reads: each loads, with every pixel
+// decoded (the same when decoded over other bytes), and the run-length-encoded one is refused.
+TEST_F(DataFileTest, EveryBitmapOfTheFuzzCorpusLoadsWhole) {
+    const fs::path corpus = fs::path(ZELMORA_ASSETS_DIR).parent_path() / "tests/fuzz/corpus/bitmap";
+    ASSERT_TRUE(fs::is_directory(corpus));
+    for (const auto& entry : fs::directory_iterator(corpus)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        fs::copy_file(entry.path(), "x.bmp", fs::copy_options::overwrite_existing);
+        Picture p;
+        int error = ErrorOf([&] { LoadPicture(p, "x.bmp"); });
+        EXPECT_EQ(error, entry.path().filename().string().rfind("rle", 0) == 0 ? 75 : 0);
+        if (error) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Picture again;
+        ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), again, "BMP", 0xFF));
+        EXPECT_EQ(again.pixels, p.pixels);
     }
 }
 
