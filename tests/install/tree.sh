@@ -61,6 +61,7 @@ start "$base"
 expect_game "$base/zelmora"
 for f in $DATA_FILES; do same "$f" "$base/zelmora" || fail "$f was not copied"; done
 [ -f "$base/zelmora/.installed-data.sha256" ] || fail "no record of the copied files"
+grep -q "qelvant_sc.dat" "$base/zelmora/.installed-data.sha256" && fail "the score file is in the record of data files"
 start "$base"
 expect_game "$base/zelmora"
 
