@@ -11,10 +11,12 @@ key() {
 cursor_pixel() { screen_pixel $((OX + 10 + 38 * $1 + 2)) $((OY + 10 + 47 * $2 + 20)); }
 CURSOR="255,214,0"
 
-# Closes the box titled $1 with Return, again until it is no longer shown (up to 10 s).
+# Closes the box titled $1 with Return once it is shown, again until it is gone (10 s each).
 close_box() {
+    shown() { [ -n "$(xdotool search --onlyvisible --all --pid "$GAME_PID" --name "$1" 2>/dev/null)" ]; }
+    for _ in $(seq 50); do shown "$1" && break; sleep 0.2; done
     for _ in $(seq 50); do
-        [ -z "$(xdotool search --onlyvisible --all --pid "$GAME_PID" --name "$1" 2>/dev/null)" ] && return 0
+        shown "$1" || return 0
         xdotool key Return
         sleep 0.2
     done
