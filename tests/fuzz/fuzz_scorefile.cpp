@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         ShowHiScores();
-        ChangeHiScores([] {});
+        ChangeHiScores([] { return true; });
         if (ReadWorkingFile("qelvant_sc.dat") != file) std::abort();
         EraseHiScores();
         std::string erased = file;
