@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "services/recordfile.h"
-
-HiScoreEntry HiScoreTable[5];
+#include "shell/game_state.h"
 
 namespace {
 

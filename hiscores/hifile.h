@@ -2,13 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-struct HiScoreEntry {
-    std::string ScoreText;     // score as number text; " " when blank
-    std::string ReservedText;  // 16 bytes kept with the record, never interpreted
-};
-extern HiScoreEntry HiScoreTable[5];  // rank 1 first
+// The table, HiScoreTable, is in game_state.h.
 
 // Reads the table as the file holds it now: at start-up, and whenever the table is shown.
 void LoadHiScores();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hiscores/hifile.h"
+#include "shell/game_state.h"
 #include "services/canvas.h"
 #include "services/media.h"
 

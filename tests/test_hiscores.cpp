@@ -23,6 +23,7 @@
 #include "hiscores/hitable.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
@@ -190,9 +191,7 @@ class HiScoreTableTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        UseHost(host);
-        ResetServices();
-        ResizeCanvas(667, 544);
+        UseBareCanvas(host);
     }
     void start(const Scores& scores) {
         writeFile(kScoreFile, ScoreFile(scores, kTail));
@@ -707,8 +706,7 @@ TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
         EXPECT_GT(found[0], 0);
         EXPECT_GT(found[1], 0);
     }
-    UseHost(host);
-    ResetServices();
+    UseBareCanvas(host);
     ChangeHiScores([] { return true; });
     EXPECT_TRUE(others().empty());
 }

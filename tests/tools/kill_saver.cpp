@@ -11,6 +11,7 @@
 #include "services/host.h"
 #include "services/media.h"
 #include "services/program.h"
+#include "shell/game_state.h"
 
 namespace {
 
