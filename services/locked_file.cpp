@@ -66,6 +66,10 @@ bool WriteAt(int fd, const std::string& bytes, long long offset) {
     return true;
 }
 
+[[noreturn]] void FailOpen(const std::string& fileName, const std::string& why) {
+    RaiseFileError(75, fileName, "cannot be opened", why);
+}
+
 // A descriptor closed when it goes out of scope, also when a close of the window ends the
 // program while the lock is waited for.
 struct Descriptor {
@@ -105,7 +109,7 @@ bool TakeLock(int fd, const std::string& fileName) {
     for (int waited = 0;;) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) RaiseError(75, "cannot lock " + Where(fileName, errno));
+        if (errno != EWOULDBLOCK) FailOpen(fileName, "cannot lock " + Where(fileName, errno));
         if (waited >= kLockWaitMs) return false;
         HandleWindowMessages();
         TheHost().sleepMs(kLockStepMs);
@@ -121,10 +125,10 @@ void LoadFile(const std::string& fileName, LockedFile& file) {
         bool dangling;
         Descriptor fd{OpenOrCreate(fileName, dangling)};
         if (fd.fd < 0)
-            RaiseError(75, dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
-                                    : "cannot open " + Where(fileName, errno));
-        if (fstat(fd.fd, &file.st) != 0) RaiseError(75, "cannot examine " + Where(fileName, errno));
-        if (!S_ISREG(file.st.st_mode)) RaiseError(75, InWorkingFolder(fileName) + " is not a regular file");
+            FailOpen(fileName, dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
+                                        : "cannot open " + Where(fileName, errno));
+        if (fstat(fd.fd, &file.st) != 0) FailOpen(fileName, "cannot examine " + Where(fileName, errno));
+        if (!S_ISREG(file.st.st_mode)) FailOpen(fileName, InWorkingFolder(fileName) + " is not a regular file");
         // A file that this program has open already is locked already, by that open.
         file.locked = HeldHere(file.st) || TakeLock(fd.fd, fileName);
         struct stat now;
@@ -133,7 +137,7 @@ void LoadFile(const std::string& fileName, LockedFile& file) {
             continue;
         if (file.locked) file.st = now;
         char* real = realpath(fileName.c_str(), nullptr);
-        if (!real) RaiseError(75, "cannot resolve " + Where(fileName, errno));
+        if (!real) FailOpen(fileName, "cannot resolve " + Where(fileName, errno));
         file.path = real;
         std::free(real);
         file.fd = fd.release();
@@ -262,7 +266,9 @@ int NewFile(const LockedFile& file, bool& named) {
 }
 
 [[noreturn]] void FailSave(const LockedFile& file, int error, const char* after = "") {
-    RaiseError(67, "cannot save " + Where(file.name, error) + after);
+    bool full = error == ENOSPC || error == EDQUOT;
+    RaiseFileError(67, file.name, full ? "cannot be saved: the disk is full" : "cannot be saved",
+                   "cannot save " + Where(file.name, error) + after);
 }
 
 // Writes `bytes` as a whole new file, gives it the temp name if it has none yet and renames
@@ -318,13 +324,14 @@ void OpenLockedFile(const std::string& fileName, LockedFile& file) {
 
 void ReadLockedFile(const LockedFile& file, long long offset, std::string& bytes) {
     std::size_t wanted = bytes.size();
-    if (!ReadAt(file.fd, bytes, offset)) RaiseError(75, "cannot read " + Where(file.name, errno));
+    if (!ReadAt(file.fd, bytes, offset)) RaiseFileError(75, file.name, "cannot be read", "cannot read " + Where(file.name, errno));
     bytes.resize(wanted, '\0');
 }
 
 void SaveLockedFile(const LockedFile& file, const FileChanges& changes) {
     if (!file.locked)
-        RaiseError(75, "cannot save " + InWorkingFolder(file.name) + ": another program kept it locked for " +
+        RaiseFileError(75, file.name, "is in use by another program",
+                       "cannot save " + InWorkingFolder(file.name) + ": another program kept it locked for " +
                            std::to_string(kLockWaitMs / 1000) + " seconds");
     FileChanges runs = Joined(changes);
     if (runs.empty()) return;

@@ -102,8 +102,10 @@ void ReadRecord(int fileNumber, std::int32_t recordNumber) {
     long long start = (recordNumber - 1LL) * file.recordLength;
     std::string holds = "\"" + file.disk.name + "\" holds " + std::to_string(file.length) + " bytes: record " +
                         std::to_string(recordNumber);
-    if (start > file.length) RaiseError(70, holds + " starts beyond its end");
-    if (start + file.recordLength > file.length) RaiseError(54, holds + " is not wholly inside it");
+    const char* problem = file.length == 0 ? "is empty" : "is cut short";
+    if (start > file.length) RaiseFileError(70, file.disk.name, problem, holds + " starts beyond its end");
+    if (start + file.recordLength > file.length)
+        RaiseFileError(54, file.disk.name, problem, holds + " is not wholly inside it");
     auto written = file.written.find(start);
     if (written != file.written.end()) {
         file.buffer = written->second;
