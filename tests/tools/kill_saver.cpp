@@ -23,6 +23,7 @@ public:
     void handleMessages() override {}
     void waitForMessage(bool) override {}
     void setMenuEnabled(const std::string&, bool) override {}
+    void showBoardCursor(Rect) override {}
     int messageBox(const std::string&, const std::string&, int, int) override { return 1; }
     void sleepMs(int milliseconds) override { usleep(useconds_t(milliseconds) * 1000); }
     int secondsSinceMidnight() override { return 0; }
