@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "pause_schedule.h"
 #include "sdl_audio.h"
 #include "translate.h"
 #include "window.h"
@@ -273,7 +274,7 @@ struct QtHost::Impl {
     std::map<std::string, QMenu*> popups;
     SdlAudio audio;
     LoopWatch watch;
-    Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
+    PauseSchedule schedule;
 
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
@@ -347,7 +348,7 @@ void QtHost::waitForMessage(bool idle) {
     if (idle) impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     impl->qtRan();
-    impl->plannedEnd = -1;
+    impl->schedule.restart();
 }
 
 void QtHost::setMenuEnabled(const std::string& popup, bool enabled) {
@@ -372,30 +373,26 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
     for (const auto& [button, result] : sets[buttons]) box.addButton(button);
     box.exec();
     impl->qtRan();
-    impl->plannedEnd = -1;
+    impl->schedule.restart();
     B pressed = box.standardButton(box.clickedButton());
     for (const auto& [button, result] : sets[buttons])
         if (button == pressed) return result;
     return sets[buttons].back().second;  // closed without a button: the escape button
 }
 
-// The game's clock counts 10-ms pauses, so each pause ends at the planned end of the one
-// before plus its length, whatever the pass between them cost and however late the system
-// woke the program. After a longer stop the schedule starts again from now. The pause is a
-// plain sleep, the cheapest wait there is: what arrives during it is handled after it, never
+// The game's clock counts 10-ms pauses, so each pause ends on the schedule, whatever the
+// pass before it cost and however late the system woke the program. The pause is a plain
+// sleep, the cheapest wait there is: what arrives during it is handled after it, never
 // during it.
 void QtHost::sleepMs(int milliseconds) {
-    Nanoseconds length = Nanoseconds(milliseconds) * 1000000, now = MonotonicNow();
-    if (impl->plannedEnd < 0 || now - impl->plannedEnd > length) impl->plannedEnd = now;
-    impl->plannedEnd += length;
-    SleepUntil(impl->plannedEnd);
+    SleepUntil(impl->schedule.end(MonotonicNow(), Nanoseconds(milliseconds) * 1000000));
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
 void QtHost::playWave(const Wave& wave) {
     impl->audio.play(wave);
-    impl->plannedEnd = -1;
+    impl->schedule.restart();
 }
 
 void QtHost::beep() { QApplication::beep(); }
