@@ -2,18 +2,18 @@
 #include "hiscores/hifile.h"
 
 #include "services/recordfile.h"
-
-HiScoreEntry HiScoreTable[5];
+#include "shell/game_state.h"
 
 namespace {
 
 Field ScoreField, ReservedField;
 
-}  // namespace
-
-void ReadHiScores() {
+void OpenScoreFile() {
     OpenRecordFile(1, "(24)qelvant_sc.dat");
     MapFields(1, {{&ScoreField, 8}, {&ReservedField, 16}});
+}
+
+void ReadTable() {
     for (int k = 1; k <= 5; ++k) {
         ReadRecord(1, k);
         HiScoreTable[k - 1].ScoreText = FieldText(ScoreField);
@@ -21,18 +21,40 @@ void ReadHiScores() {
     }
 }
 
-void LoadHiScores() {
-    ReadHiScores();
-    CloseRecordFile(1);
-}
-
-void SaveHiScores() {
+// From a working copy, so that the records written are the table as it was when the save
+// began.
+void WriteTable() {
     HiScoreEntry copy[5];
     for (int k = 0; k < 5; ++k) copy[k] = HiScoreTable[k];
     for (int k = 1; k <= 5; ++k) {
         SetField(ScoreField, copy[k - 1].ScoreText);
         SetField(ReservedField, copy[k - 1].ReservedText);
         WriteRecord(1, k);
+    }
+}
+
+}  // namespace
+
+void LoadHiScores() {
+    OpenScoreFile();
+    try {
+        ReadTable();
+    } catch (...) {
+        DiscardRecordFile(1);
+        throw;
+    }
+    CloseRecordFile(1);
+}
+
+void ChangeHiScores(const std::function<void()>& change) {
+    OpenScoreFile();
+    try {
+        ReadTable();
+        change();
+        WriteTable();
+    } catch (...) {
+        DiscardRecordFile(1);
+        throw;
     }
     CloseRecordFile(1);
 }

@@ -1,18 +1,14 @@
 // The score file "qelvant_sc.dat" and the table of the five best scores it holds.
 #pragma once
 
-#include <string>
+#include <functional>
 
-struct HiScoreEntry {
-    std::string ScoreText;     // score as number text; " " when blank
-    std::string ReservedText;  // 16 bytes kept with the record, never interpreted
-};
-extern HiScoreEntry HiScoreTable[5];  // rank 1 first
+// The table, HiScoreTable, is in game_state.h.
 
 // Reads the table at start-up.
 void LoadHiScores();
-// A change of the table: ReadHiScores opens the file and reads the table as the file holds
-// it now, keeping the file locked, so that another game cannot change it in between; the
-// caller changes the table, and SaveHiScores writes it back and closes the file.
-void ReadHiScores();
-void SaveHiScores();
+// One change of the table: opens and locks the file, reads the table as the file holds it
+// now (another game may have changed it since), lets `change` change the table, writes all
+// five records back and closes the file. Another game cannot change the file in between, and
+// nothing stays open after the call, also when the change or the save fails.
+void ChangeHiScores(const std::function<void()>& change);

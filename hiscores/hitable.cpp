@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hiscores/hifile.h"
+#include "shell/game_state.h"
 #include "services/canvas.h"
 #include "services/media.h"
 
@@ -21,6 +22,8 @@ void ShowHiScores() {
     }
 }
 
+namespace {
+
 // The rank (1..5) that `points` would take in the table, or 0.
 int RankFor(std::int32_t points) {
     for (int k = 1; k <= 5; ++k)
@@ -28,22 +31,24 @@ int RankFor(std::int32_t points) {
     return 0;
 }
 
+}  // namespace
+
 // A score equal to an entry goes below it; the reserved bytes stay with their rank. The
 // score goes into the table as the file holds it now, which another game may have changed
 // since start-up; the table as this game read it decides only whether the file is touched.
 void InsertScore(std::int32_t points) {
     if (RankFor(points) == 0) return;
-    ReadHiScores();
-    if (int k = RankFor(points)) {
-        for (int j = 5; j > k; --j) HiScoreTable[j - 1].ScoreText = HiScoreTable[j - 2].ScoreText;
-        HiScoreTable[k - 1].ScoreText = NumberToText(points);
-    }
-    ShowHiScores();
-    SaveHiScores();
+    ChangeHiScores([points] {
+        if (int k = RankFor(points)) {
+            for (int j = 5; j > k; --j) HiScoreTable[j - 1].ScoreText = HiScoreTable[j - 2].ScoreText;
+            HiScoreTable[k - 1].ScoreText = NumberToText(points);
+        }
+        ShowHiScores();
+    });
 }
 
 void EraseHiScores() {
-    ReadHiScores();
-    for (auto& entry : HiScoreTable) entry.ScoreText.assign(1, ' ');  // a blank entry
-    SaveHiScores();
+    ChangeHiScores([] {
+        for (auto& entry : HiScoreTable) entry.ScoreText.assign(1, ' ');  // a blank entry
+    });
 }

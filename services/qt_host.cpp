@@ -1,16 +1,9 @@
 // The Qt window. The canvas widget shows the retained canvas at the largest whole-number
 // scale that fits, nearest-neighbour and centred, and maps the mouse back to canvas pixels.
 // The game's pauses keep a fixed schedule, and Qt's loop runs only when what can give it
-// work has something for it.
+// work has something for it (loop_watch.h).
 #include "qt_host.h"
 
-#include <glib.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -29,18 +22,14 @@
 #include <QTranslator>
 #include <QWindow>
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <map>
-#include <span>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "loop_watch.h"
+#include "monotonic_clock.h"
 #include "pause_schedule.h"
 #include "sdl_audio.h"
 #include "translate.h"
@@ -96,7 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         bool plain = (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
         if (plain && (e->key() == Qt::Key_P || e->key() == Qt::Key_Pause))
-            WindowKeyPressed(Key::Pause);
+            WindowKeyPressed(Key::Hold);
         else if (plain && e->key() == Qt::Key_F1)
             WindowKeyPressed(Key::Help);
         else
@@ -124,145 +113,6 @@ protected:
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::WindowStateChange && isMinimized()) WindowMinimized();
         QMainWindow::changeEvent(e);
-    }
-};
-
-using Nanoseconds = std::int64_t;
-
-Nanoseconds MonotonicNow() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return Nanoseconds(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-timespec ToTimespec(Nanoseconds ns) { return {time_t(ns / 1000000000), long(ns % 1000000000)}; }
-
-// Every system call counts at 100 passes a second: none when the instant has passed.
-void SleepUntil(Nanoseconds instant) {
-    if (MonotonicNow() >= instant) return;
-    timespec t = ToTimespec(instant);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
-}
-
-// What can give Qt's loop work: it is glib's main context, which lists the file descriptors
-// that wake it and the time its next timer is due. Its own wake-up descriptor is written for
-// every event posted to the loop, also by the thread that reads the X connection; socket
-// notifiers add their sockets. A thread of the watch's own sleeps on those descriptors and
-// notes each write, so that a look at the loop costs no system call and the game's pauses
-// stay plain sleeps. Without glib, or without that thread, the loop runs whenever messages
-// are handled.
-class LoopWatch {
-public:
-    ~LoopWatch() {
-        if (waiter.joinable()) {
-            std::uint64_t one = 1;
-            while (write(stopFd, &one, sizeof one) < 0 && errno == EINTR) {
-            }
-            waiter.join();
-        }
-        if (epollFd >= 0) close(epollFd);
-        if (stopFd >= 0) close(stopFd);
-    }
-
-    bool available() {
-        if (!checked) {
-            checked = true;
-            auto* dispatcher = QCoreApplication::eventDispatcher();
-            usable = dispatcher && dispatcher->inherits("QEventDispatcherGlib") && start();
-        }
-        return usable;
-    }
-
-    // Whether something is there for the loop now: a descriptor written since the last look,
-    // a timer due, or work the context reports ready (also true when it cannot be asked).
-    // What the context lists holds until Qt's code runs again.
-    bool look() {
-        bool written = woken.exchange(false);
-        if (!listed && !list()) return true;
-        return written || MonotonicNow() >= timerDue;
-    }
-
-    // Qt's code has run: it may have added descriptors, timers or posted events.
-    void forget() { listed = false; }
-
-private:
-    bool checked = false, usable = false;
-    int epollFd = -1, stopFd = -1;
-    std::thread waiter;
-    std::atomic<bool> woken{false};
-    std::vector<GPollFD> fds = std::vector<GPollFD>(16);
-    std::map<int, std::uint32_t> watched;  // descriptor: the events the waiter sleeps on
-    bool listed = false;
-    Nanoseconds timerDue = 0;
-
-    bool start() {
-        epollFd = epoll_create1(EPOLL_CLOEXEC);
-        stopFd = eventfd(0, EFD_CLOEXEC);
-        if (epollFd < 0 || stopFd < 0) return false;
-        epoll_event stop{};
-        stop.events = EPOLLIN;
-        stop.data.fd = stopFd;
-        if (epoll_ctl(epollFd, EPOLL_CTL_ADD, stopFd, &stop) != 0) return false;
-        try {
-            waiter = std::thread([this] { waitForWrites(); });
-        } catch (const std::system_error&) {
-            return false;
-        }
-        return true;
-    }
-
-    // Edge-triggered: each write wakes the waiter once, however long the descriptor then
-    // stays readable until the loop takes what is there.
-    void waitForWrites() {
-        epoll_event events[8];
-        for (;;) {
-            int n = epoll_wait(epollFd, events, 8, -1);
-            for (int i = 0; i < n; ++i)
-                if (events[i].data.fd == stopFd) return;
-            if (n > 0) woken = true;
-        }
-    }
-
-    // false: the context has something ready already, or cannot be asked.
-    bool list() {
-        GMainContext* context = g_main_context_default();
-        if (!g_main_context_acquire(context)) return false;
-        gint priority = 0;
-        bool ready = g_main_context_prepare(context, &priority);
-        gint timeout = -1;  // milliseconds to the next timer; -1 none
-        int n;
-        while ((n = g_main_context_query(context, priority, &timeout, fds.data(), gint(fds.size()))) >
-               gint(fds.size()))
-            fds.resize(std::size_t(n));
-        g_main_context_release(context);
-        if (ready || timeout == 0 || !watch(n)) return false;
-        listed = true;
-        timerDue = timeout < 0 ? std::numeric_limits<Nanoseconds>::max()
-                               : MonotonicNow() + Nanoseconds(timeout) * 1000000;
-        return true;
-    }
-
-    // Gives the waiter the descriptors the context listed, anew whenever the list changed.
-    // A descriptor that cannot be watched ends the watch: the loop then runs on every pass.
-    bool watch(int n) {
-        std::map<int, std::uint32_t> wanted;
-        for (const GPollFD& fd : std::span(fds.data(), std::size_t(n)))
-            wanted[fd.fd] |= (fd.events & (G_IO_IN | G_IO_OUT | G_IO_PRI)) | EPOLLET;
-        if (wanted == watched) return true;
-        for (const auto& [fd, events] : watched) epoll_ctl(epollFd, EPOLL_CTL_DEL, fd, nullptr);
-        watched.clear();
-        for (const auto& [fd, events] : wanted) {
-            epoll_event e{};
-            e.events = events;
-            e.data.fd = fd;
-            if (epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &e) != 0) {
-                usable = false;
-                return false;
-            }
-            watched[fd] = events;
-        }
-        return true;
     }
 };
 

@@ -16,13 +16,12 @@ struct Field {
     int width = 0;
 };
 
-// Opens `name` for reading and writing, creating it empty if there is no such name; a
-// symbolic link to a missing file is refused, never followed into creating one. A leading
-// "(n)" sets the record length (0..2048, otherwise 128) and is not part of the file name.
-// The file stays locked (flock) against other programs that open it here until it is
-// closed, and this open sees the file as it is once the lock is held. The writes of one
-// open reach the disk together when the file is closed: all or nothing where its folder
-// takes a new file, else in place.
+// Opens `name` for reading and writing, creating it empty if there is no such name, as a
+// locked file (locked_file.h): locked against other programs until it is closed, and seen
+// as it is once the lock is held. A leading "(n)" sets the record length (0..2048,
+// otherwise 128) and is not part of the file name. The writes of one open reach the disk
+// together when the file is closed: all or nothing where its folder takes a new file, else
+// in place.
 // Errors: 50 number outside 1..255, 52 number already open, 5 malformed prefix, 55 empty
 // name or one with "?" or "*", 75 the file cannot be opened for reading and writing or is
 // not a regular file, 7 no memory.
@@ -44,5 +43,8 @@ void SetField(const Field& field, const std::string& text);
 // alone.
 void CloseRecordFile(int fileNumber);
 
+// Closes the file without writing what this open wrote, for a change that failed half-way;
+// a number that is not open is left alone.
+void DiscardRecordFile(int fileNumber);
 // Forgets every open file without writing it, and unlocks them.
 void ResetRecordFiles();

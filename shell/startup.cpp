@@ -2,7 +2,6 @@
 #include "shell/startup.h"
 
 #include "board/board.h"
-#include "board/picks.h"
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
 #include "presentation/regions.h"
@@ -13,11 +12,10 @@
 #include "services/program.h"
 #include "services/translate.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 
 #include <cstdio>
-
-std::int16_t PendingCommand;
 
 namespace {
 
@@ -53,22 +51,6 @@ void RegisterSelectionHandlers() {
     RegisterSelectionHandler("FE$CLOSE0_ON", FE_CLOSE0_ON);
     RegisterSelectionHandler("FE$HI1_ON", FE_HI1_ON);
     RegisterSelectionHandler("FE$HI2_ON", FE_HI2_ON);
-}
-
-// The game values that the start-up does not set itself, back at their values at program
-// start, so that one process (a test) can run the program many times.
-void ResetGameState() {
-    PendingCommand = 0;
-    Points = 0;
-    Round = 0;
-    TimeLeft = 0;
-    TickCount = 0;
-    GameMode = 0;
-    GameOver = 0;
-    PairsCleared = 0;
-    PickCol1 = PickRow1 = PickKind1 = PickCover1 = 0;
-    PickCol2 = PickRow2 = PickKind2 = PickCover2 = 0;
-    for (auto& entry : HiScoreTable) entry = HiScoreEntry{};
 }
 
 void StartUp() {

@@ -1,12 +1,9 @@
 // Start-up, the command loop, the menu and its selection handlers, and the error trap.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 class Host;
-
-extern std::int16_t PendingCommand;  // code stored by the last selection handler; 0 = none
 
 // Runs the whole program on `host`: start-up, then the command loop until the program ends.
 // Returns the exit status.

@@ -1,6 +1,8 @@
 // The hi-scores: the panel, the entry of a score, the erase command, the score file at
 // start-up, and saves that survive being killed at any moment.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 #include "hiscores/hitable.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
@@ -113,6 +116,14 @@ bool Shadowed(int x1, int y1, int x2, int y2, int color) {
     return shadow;
 }
 
+// Whether another open of the file could take its lock now.
+bool Unlocked(const fs::path& path) {
+    int fd = open(path.c_str(), O_RDWR);
+    bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) close(fd);
+    return free;
+}
+
 Scores TableScores() {
     Scores scores;
     for (const auto& entry : HiScoreTable) scores.push_back(entry.ScoreText);
@@ -124,9 +135,7 @@ class HiScoreTableTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        UseHost(host);
-        ResetServices();
-        ResizeCanvas(667, 544);
+        UseBareCanvas(host);
     }
     void start(const Scores& scores) {
         writeFile(kScoreFile, ScoreFile(scores, kTail));
@@ -207,6 +216,24 @@ TEST_F(HiScoreTableTest, TheTableIsDrawnBeforeTheFileIsWritten) {
     EXPECT_EQ(error, 67);
     EXPECT_EQ(RankRow(3), "3: 350");
     EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kTable, kTail));
+    EXPECT_TRUE(Unlocked(dir / kScoreFile)) << "the failed save still holds the file";
+}
+
+// A change that fails half-way, in the change itself or in its save, leaves the file as it
+// was and nothing open or locked: the error box that follows holds up no other game.
+TEST_F(HiScoreTableTest, AFailedChangeLeavesTheFileAsItWasAndUnlocked) {
+    start(kTable);
+    EXPECT_EQ(ErrorOf([] {
+                  ChangeHiScores([] {
+                      HiScoreTable[0].ScoreText = " 1";
+                      RaiseError(6);
+                  });
+              }),
+              6);
+    EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kTable, kTail));
+    EXPECT_TRUE(Unlocked(dir / kScoreFile));
+    EraseHiScores();
+    EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(kBlank, kTail));
 }
 
 // Another game running at the same time changes the file between this game's start-up and
@@ -409,10 +436,8 @@ TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
     // Kills came both after the first table and after the second: saves were under way.
     EXPECT_GT(found[0], 0);
     EXPECT_GT(found[1], 0);
-    UseHost(host);
-    ResetServices();
-    ReadHiScores();
-    SaveHiScores();
+    UseBareCanvas(host);
+    ChangeHiScores([] {});
     EXPECT_TRUE(others().empty());
 }
 

@@ -68,8 +68,7 @@ class DataFileTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        UseHost(host);
-        ResetServices();
+        UseBareCanvas(host);
     }
 };
 

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         ShowHiScores();
-        ReadHiScores();
-        SaveHiScores();
+        ChangeHiScores([] {});
         if (ReadWorkingFile("qelvant_sc.dat") != file) std::abort();
         EraseHiScores();
         std::string erased = file;

@@ -9,13 +9,14 @@
 
 #include "hiscores/hifile.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "add") == 0) {
         for (long n = std::atol(argv[2]); n > 0; --n) {
-            ReadHiScores();
-            HiScoreTable[0].ScoreText = NumberToText(TextToNumber(HiScoreTable[0].ScoreText) + 1);
-            SaveHiScores();
+            ChangeHiScores([] {
+                HiScoreTable[0].ScoreText = NumberToText(TextToNumber(HiScoreTable[0].ScoreText) + 1);
+            });
         }
         return 0;
     }
@@ -24,9 +25,9 @@ int main(int argc, char** argv) {
         {" 9000000", " 80000", " 7000", " 600", " 50"},
     };
     for (long n = 0;; ++n) {
-        ReadHiScores();
-        for (int k = 0; k < 5; ++k) HiScoreTable[k].ScoreText = tables[n % 2][k];
-        SaveHiScores();
+        ChangeHiScores([&] {
+            for (int k = 0; k < 5; ++k) HiScoreTable[k].ScoreText = tables[n % 2][k];
+        });
         if (n == 0 && write(STDOUT_FILENO, "s", 1) != 1) return 1;
     }
 }

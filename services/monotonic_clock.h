@@ -1,0 +1,23 @@
+// The monotonic clock in nanoseconds, for the pauses' schedule and the loop watch.
+#pragma once
+
+#include <time.h>
+
+#include <cerrno>
+#include <cstdint>
+
+using Nanoseconds = std::int64_t;
+
+inline Nanoseconds MonotonicNow() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Nanoseconds(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Every system call counts at 100 passes a second: none when the instant has passed.
+inline void SleepUntil(Nanoseconds instant) {
+    if (MonotonicNow() >= instant) return;
+    timespec t{time_t(instant / 1000000000), long(instant % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
