@@ -126,8 +126,21 @@ struct QtHost::Impl {
     LoopWatch watch;
     PauseSchedule schedule;
 
+    bool iconShown = false;
+
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
+
+    // The game's own icon, in every size built into the program. Reading the pictures takes
+    // a few milliseconds, so the window gets it once its first frame is on the screen: at
+    // the first wait or box.
+    void showIcon() {
+        if (iconShown || !form) return;
+        iconShown = true;
+        QIcon icon;
+        for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
+        form->setWindowIcon(icon);
+    }
 };
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
@@ -138,10 +151,6 @@ void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
     impl->form = form;
     form->setWindowTitle(QString::fromStdString(spec.title));
-    // The game's own icon, in every size built into the program.
-    QIcon icon;
-    for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
-    form->setWindowIcon(icon);
     for (const auto& p : spec.popups)
         impl->popups[p.name] = form->menuBar()->addMenu(QString::fromStdString(p.caption));
     for (const auto& item : spec.items) {
@@ -195,6 +204,7 @@ void QtHost::handleMessages() {
 }
 
 void QtHost::waitForMessage(bool idle) {
+    impl->showIcon();
     if (idle) impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     impl->qtRan();
@@ -218,6 +228,7 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
         {{B::Yes, 5}, {B::No, 6}, {B::Cancel, 1}},
         {{B::Yes, 5}, {B::No, 6}},
         {{B::Retry, 3}, {B::Cancel, 1}}};
+    impl->showIcon();
     QMessageBox box(icons[icon], QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
                     impl->form);
     for (const auto& [button, result] : sets[buttons]) box.addButton(button);
