@@ -1,7 +1,7 @@
 // The floor that the program's start-up and memory are measured against: a bare Qt window
 // with one menu and a 667 × 544 image painted once, from the same Qt as the program. Prints
-// the milliseconds from the exec of this process to its first painted frame, then ends, or
-// with "stay" goes on running until it is killed.
+// the wall and CPU milliseconds from the exec of this process to its first painted frame
+// (first_frame.h), then ends, or with "stay" goes on running until it is killed.
 // Usage: bench_bare_window LAUNCH [stay], where LAUNCH is the wall time of the exec in
 // seconds since the epoch (bash: "$EPOCHREALTIME").
 #include <QApplication>
@@ -12,10 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "first_frame.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ protected:
         reported = true;
         // The frame is flushed to the window once this paint has returned.
         QTimer::singleShot(0, this, [] {
-            double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-            std::printf("%.1f\n", (now - launchSeconds) * 1000);
-            std::fflush(stdout);
+            ReportFirstFrame(launchSeconds);
             if (!stay) QCoreApplication::quit();
         });
     }
