@@ -59,9 +59,9 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-[[noreturn]] void FailOpen(int fd, const std::string& why) {
+[[noreturn]] void FailOpen(int fd, const std::string& fileName, const std::string& why) {
     if (fd >= 0) close(fd);
-    RaiseError(75, why);
+    RaiseFileError(75, fileName, "cannot be opened", why);
 }
 
 // Opens the file for reading and writing without blocking, creating it when there is no
@@ -94,14 +94,15 @@ void LoadFile(const std::string& fileName, LockedFile& file) {
         bool dangling;
         int fd = OpenOrCreate(fileName, dangling);
         if (fd < 0)
-            FailOpen(-1, dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
-                                  : "cannot open " + Where(fileName, errno));
-        if (fstat(fd, &file.st) != 0) FailOpen(fd, "cannot examine " + Where(fileName, errno));
+            FailOpen(-1, fileName,
+                     dangling ? InWorkingFolder(fileName) + " is a symbolic link to a missing file"
+                              : "cannot open " + Where(fileName, errno));
+        if (fstat(fd, &file.st) != 0) FailOpen(fd, fileName, "cannot examine " + Where(fileName, errno));
         if (!S_ISREG(file.st.st_mode))
-            FailOpen(fd, InWorkingFolder(fileName) + " is not a regular file");
+            FailOpen(fd, fileName, InWorkingFolder(fileName) + " is not a regular file");
         // A file that this program has open already is locked already, by that open.
         while (!HeldHere(file.st) && flock(fd, LOCK_EX) != 0)
-            if (errno != EINTR) FailOpen(fd, "cannot lock " + Where(fileName, errno));
+            if (errno != EINTR) FailOpen(fd, fileName, "cannot lock " + Where(fileName, errno));
         struct stat now;
         if (stat(fileName.c_str(), &now) != 0 || now.st_ino != file.st.st_ino || now.st_dev != file.st.st_dev) {
             close(fd);
@@ -109,16 +110,17 @@ void LoadFile(const std::string& fileName, LockedFile& file) {
         }
         file.st = now;
         char* real = realpath(fileName.c_str(), nullptr);
-        if (!real) FailOpen(fd, "cannot resolve " + Where(fileName, errno));
+        if (!real) FailOpen(fd, fileName, "cannot resolve " + Where(fileName, errno));
         file.path = real;
         std::free(real);
         try {
             file.image.resize(std::size_t(file.st.st_size));
         } catch (const std::bad_alloc&) {
             close(fd);
-            RaiseError(7, "\"" + fileName + "\" holds " + std::to_string(file.st.st_size) + " bytes, more than memory");
+            RaiseFileError(7, fileName, "is too large to load",
+                           "\"" + fileName + "\" holds " + std::to_string(file.st.st_size) + " bytes, more than memory");
         }
-        if (!ReadAll(fd, file.image)) FailOpen(fd, "cannot read " + Where(fileName, errno));
+        if (!ReadAll(fd, file.image)) FailOpen(fd, fileName, "cannot read " + Where(fileName, errno));
         file.fd = fd;
         return;
     }
@@ -190,7 +192,9 @@ int NewFile(const LockedFile& file, bool& named) {
 }
 
 [[noreturn]] void FailSave(const LockedFile& file, int error) {
-    RaiseError(67, "cannot save " + Where(file.name, error));
+    bool full = error == ENOSPC || error == EDQUOT;
+    RaiseFileError(67, file.name, full ? "cannot be saved: the disk is full" : "cannot be saved",
+                   "cannot save " + Where(file.name, error));
 }
 
 // Writes the new file whole, gives it the temp name if it has none yet and renames it

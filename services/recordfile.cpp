@@ -99,8 +99,10 @@ void ReadRecord(int fileNumber, std::int32_t recordNumber) {
     long long size = (long long)file.disk.image.size();
     std::string holds = "\"" + file.disk.name + "\" holds " + std::to_string(size) + " bytes: record " +
                         std::to_string(recordNumber);
-    if (start > size) RaiseError(70, holds + " starts beyond its end");
-    if (start + file.recordLength > size) RaiseError(54, holds + " is not wholly inside it");
+    const char* problem = size == 0 ? "is empty" : "is cut short";
+    if (start > size) RaiseFileError(70, file.disk.name, problem, holds + " starts beyond its end");
+    if (start + file.recordLength > size)
+        RaiseFileError(54, file.disk.name, problem, holds + " is not wholly inside it");
     file.buffer.assign(file.disk.image, std::size_t(start), std::size_t(file.recordLength));
 }
 

@@ -78,7 +78,7 @@ void StartUp() {
         DrawGameScreen();
         CommandLoop();
     } catch (const RuntimeError& error) {
-        ErrorTrap(error.number, error.what);
+        ErrorTrap(error);
     }
 }
 
@@ -142,9 +142,12 @@ void EnableMenus() {
 }
 
 // The box speaks to the player; the line on standard error says what failed, for a report.
-void ErrorTrap(int number, const std::string& what) {
-    std::fprintf(stderr, "zelmora: error %d%s%s\n", number, what.empty() ? "" : ": ", what.c_str());
-    ShowMessageBox("error", Translate("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します", NumberToText(number)), 0, 0);
+void ErrorTrap(const RuntimeError& error) {
+    std::fprintf(stderr, "zelmora: error %d%s%s\n", error.number, error.what.empty() ? "" : ": ", error.what.c_str());
+    std::string text = Translate("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します", NumberToText(error.number));
+    std::string line = PlayerLine(error);
+    if (!line.empty()) text += "\n" + line;
+    ShowMessageBox("error", text, 0, 0);
     EndProgram(1);
 }
 

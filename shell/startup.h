@@ -4,6 +4,7 @@
 #include <string>
 
 class Host;
+struct RuntimeError;
 
 // Runs the whole program on `host`: start-up, then the command loop until the program ends.
 // Returns the exit status.
@@ -12,8 +13,8 @@ int RunProgram(Host& host);
 void CommandLoop();
 void DisableMenus();
 void EnableMenus();
-// Shows the error box and ends the program; `what` also goes to standard error.
-[[noreturn]] void ErrorTrap(int number, const std::string& what);
+// Shows the error box and ends the program; the error's `what` also goes to standard error.
+[[noreturn]] void ErrorTrap(const RuntimeError& error);
 
 void FE_PLAY1_ON();
 void FE_PLAY2_ON();
