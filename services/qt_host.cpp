@@ -1,13 +1,17 @@
-// The Qt window. The canvas widget shows the retained canvas at the largest whole-number
-// scale that fits, nearest-neighbour and centred, and maps the mouse back to canvas pixels.
+// The Qt window. The canvas widget shows the retained canvas as large as the window allows
+// at any device scale (scaled_view.h) and maps the mouse back to canvas pixels.
 // The game's pauses keep a fixed schedule, and Qt's loop runs only when what can give it
 // work has something for it (loop_watch.h).
 #include "qt_host.h"
 
+#include <stdlib.h>
+
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,6 +21,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QTranslator>
@@ -24,62 +30,104 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "loop_watch.h"
 #include "monotonic_clock.h"
+#include "scaled_view.h"
 #include "sdl_audio.h"
 #include "translate.h"
 #include "window.h"
 
 namespace {
 
+// The window's place, size and full-screen state, kept between runs in the player's
+// config folder.
+QSettings WindowSettings() { return QSettings("zelmora", "window"); }
+
+// Shows the retained canvas as large as the view allows (scaled_view.h). Its pixels go
+// straight into the window's backing store, in device pixels: on an expose, a resize or a
+// change of scale as Qt's paint, and for a change of the canvas without any paint at all,
+// so that a small change costs what its pixels cost.
 class CanvasView : public QWidget {
 public:
-    CanvasView(int width, int height) : image(width, height, QImage::Format_RGB32) {
-        image.fill(Qt::black);
+    CanvasView(int width, int height) : pixels(std::size_t(width) * height, 0), canvasWidth(width), canvasHeight(height) {
         setMouseTracking(true);
-        setMinimumSize(width, height);
+        setMinimumSize(width / 2, height / 2);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    QImage image;
+    std::vector<std::uint32_t> pixels;  // the retained canvas, 0xRRGGBB
 
-    int scale() const { return std::max(1, std::min(width() / image.width(), height() / image.height())); }
-    QPoint origin() const {
-        int s = scale();
-        return {(width() - image.width() * s) / 2, (height() - image.height() * s) / 2};
+    // Puts the canvas area `r` on the screen now. false: it was left to Qt's paint, since
+    // the area touches the view's edge, which device pixels it shares with its neighbours,
+    // or the window has no current backing store to draw into.
+    bool showDirectly(Rect r) {
+        QWidget* top = window();
+        QWindow* handle = top->windowHandle();
+        QBackingStore* store = top->backingStore();
+        if (!handle || !handle->isExposed() || !store) return false;
+        const Layout& l = layout();
+        QRect area = areaOf(r);
+        if (!rect().adjusted(1, 1, -1, -1).contains(area)) return false;
+        QRegion region(area.translated(l.offset));
+        store->beginPaint(region);
+        bool drawn = draw(store, area);
+        store->endPaint();
+        if (drawn) store->flush(region, handle);
+        return drawn;
     }
-    QRect toWidget(const QRect& r) const {
-        int s = scale();
-        return {origin() + r.topLeft() * s, r.size() * s};
+
+    // The view's logical pixels that cover the device pixels showing the canvas area `r`.
+    QRect areaOf(Rect r) {
+        const Layout& l = layout();
+        Rect d = l.view.toView(r);
+        auto from = [&](int device, int first) { return int(std::floor((device + first) / l.scale)); };
+        auto to = [&](int device, int first) { return int(std::ceil((device + 1 + first) / l.scale)); };
+        return QRect(QPoint(from(d.x1, l.columns.first) - l.offset.x(), from(d.y1, l.rows.first) - l.offset.y()),
+                     QPoint(to(d.x2, l.columns.first) - l.offset.x() - 1, to(d.y2, l.rows.first) - l.offset.y() - 1));
+    }
+
+    // The canvas pixel under a point of the view, in its logical pixels.
+    void toCanvas(QPointF p, int& x, int& y) {
+        const Layout& l = layout();
+        QPointF device = (p + QPointF(l.offset)) * l.scale - QPointF(l.columns.first, l.rows.first);
+        l.view.toCanvas(device.x(), device.y(), x, y);
+    }
+
+    // The logical point of the view at the centre of a canvas pixel.
+    QPointF fromCanvas(int x, int y) {
+        const Layout& l = layout();
+        const ScaledView& v = l.view;
+        QPointF device(l.columns.first + v.x + (x + 0.5) * v.width / v.canvasWidth,
+                       l.rows.first + v.y + (y + 0.5) * v.height / v.canvasHeight);
+        return device / l.scale - QPointF(l.offset);
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        QRect target = toWidget(image.rect());
-        QRegion margin = QRegion(rect()).subtracted(target);
-        for (const QRect& m : margin) p.fillRect(m, Qt::black);
-        QRect dirty = event->rect() & target;
-        if (dirty.isEmpty()) return;
-        int s = scale();
-        QPoint o = origin();
-        // Source pixels that cover the dirty area, drawn scaled onto their place.
-        QRect src(QPoint((dirty.left() - o.x()) / s, (dirty.top() - o.y()) / s),
-                  QPoint((dirty.right() - o.x()) / s, (dirty.bottom() - o.y()) / s));
-        src &= image.rect();
-        p.drawImage(toWidget(src), image, src);
+        if (draw(window()->backingStore(), event->rect())) return;
+        // A backing store that is no image of 32-bit pixels: through a painter.
+        const Layout& l = layout();
+        QImage frame(l.view.viewWidth, l.view.viewHeight, QImage::Format_RGB32);
+        l.view.render(pixels.data(), {0, 0, frame.width() - 1, frame.height() - 1},
+                      reinterpret_cast<std::uint32_t*>(frame.bits()), frame.bytesPerLine() / 4);
+        frame.setDevicePixelRatio(l.scale);
+        QPainter(this).drawImage(QPointF(0, 0), frame);
     }
 
     void report(QMouseEvent* e) {
-        QPointF pos = e->position() - QPointF(origin());
-        int s = scale();
-        WindowMouseMoved(int(std::floor(pos.x() / s)), int(std::floor(pos.y() / s)));
+        int x, y;
+        toCanvas(e->position(), x, y);
+        WindowMouseMoved(x, y);
     }
     void keyPressEvent(QKeyEvent* e) override {
         bool plain = (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
@@ -99,19 +147,111 @@ protected:
         report(e);
         if (e->button() == Qt::LeftButton) WindowButtonChanged(false);
     }
+
+private:
+    int canvasWidth, canvasHeight;
+    // Where the view lies in its window's backing store, in device pixels, and the canvas in it.
+    struct Layout {
+        double scale;
+        QPoint offset;       // of the view in the window, logical pixels
+        Span columns, rows;  // of the view in the backing store
+        ScaledView view;
+    };
+    std::optional<Layout> cached;
+
+    const Layout& layout() {
+        double scale = devicePixelRatioF();
+        QPoint offset = mapTo(window(), QPoint(0, 0));
+        Span columns = DeviceSpan(offset.x(), offset.x() + width(), scale);
+        Span rows = DeviceSpan(offset.y(), offset.y() + height(), scale);
+        if (!cached || cached->scale != scale || cached->offset != offset ||
+            cached->columns.end - cached->columns.first != columns.end - columns.first ||
+            cached->rows.end - cached->rows.first != rows.end - rows.first || cached->columns.first != columns.first ||
+            cached->rows.first != rows.first)
+            cached.emplace(Layout{scale, offset, columns, rows,
+                                  ScaledView(canvasWidth, canvasHeight, columns.end - columns.first,
+                                             rows.end - rows.first)});
+        return *cached;
+    }
+
+    // Draws the view's logical area `area` into the backing store's image, whose pixels Qt
+    // holds as 32-bit 0xAARRGGBB in every format taken here. Below and to the right the
+    // view reaches the window's edge: the device pixels that rounding leaves there are drawn
+    // as the black around the canvas.
+    bool draw(QBackingStore* store, QRect area) {
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) return false;
+        auto* image = static_cast<QImage*>(device);
+        QImage::Format format = image->format();
+        if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+            format != QImage::Format_ARGB32_Premultiplied)
+            return false;
+        const Layout& l = layout();
+        QRectF inWindow = QRectF(area.translated(l.offset));
+        QRect d(QPoint(std::max(int(std::floor(inWindow.left() * l.scale)), l.columns.first),
+                       std::max(int(std::floor(inWindow.top() * l.scale)), l.rows.first)),
+                QPoint(int(std::ceil((inWindow.right() + 1) * l.scale)), int(std::ceil((inWindow.bottom() + 1) * l.scale))));
+        d &= QRect(0, 0, image->width(), image->height());
+        if (d.isEmpty()) return true;
+        int stride = image->bytesPerLine() / 4;
+        auto* out = reinterpret_cast<std::uint32_t*>(image->bits()) + std::ptrdiff_t(d.top()) * stride + d.left();
+        l.view.render(pixels.data(),
+                      {d.left() - l.columns.first, d.top() - l.rows.first, d.right() - l.columns.first,
+                       d.bottom() - l.rows.first},
+                      out, stride);
+        return true;
+    }
 };
 
 class MainForm : public QMainWindow {
+public:
+    QRect normalPlace;  // place and size while neither maximised, full screen nor minimised
+
+    // Keeps the window within the available area of its screen: a window too large for it
+    // is made smaller with its canvas area's shape kept, then moved inside. Done while it
+    // settles, as the window manager frames and places it.
+    void keepOnScreen() {
+        QRect room = screen()->availableGeometry();
+        QSize frame = frameGeometry().size() - size();
+        QSize menu(0, menuBar()->height());
+        QSize area = size() - menu, fits = room.size() - frame - menu;
+        if (area.width() > fits.width() || area.height() > fits.height())
+            resize(area.scaled(fits, Qt::KeepAspectRatio).expandedTo(minimumSize() - menu) + menu);
+        QRect outer = frameGeometry();
+        QPoint place(std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                     std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+        if (place != outer.topLeft()) move(place);
+    }
+    QElapsedTimer settling;
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         // The program ends at its next poll of the window; until then the window stays.
         WindowCloseRequested();
         e->ignore();
     }
-    // Only a minimisation counts: losing the focus to another window does not.
+    // The player looked away: another window took the keyboard focus (not a box of the
+    // program's own, which leaves an active window), or the window was minimised.
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange && isMinimized()) WindowMinimized();
+        if ((e->type() == QEvent::ActivationChange && !isActiveWindow() && !QApplication::activeWindow()) ||
+            (e->type() == QEvent::WindowStateChange && isMinimized()))
+            WindowLookedAway();
         QMainWindow::changeEvent(e);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        placed();
+        QMainWindow::moveEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        placed();
+        QMainWindow::resizeEvent(e);
+    }
+
+private:
+    void placed() {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            normalPlace = QRect(pos(), size());
+        if (settling.isValid() && settling.elapsed() < 2000 && windowState() == Qt::WindowNoState) keepOnScreen();
     }
 };
 
@@ -124,6 +264,7 @@ struct QtHost::Impl {
     SdlAudio audio;
     LoopWatch watch;
     Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
+    bool directPostsNothing = false;  // drawing straight to the screen leaves Qt's loop as it was
 
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
@@ -131,7 +272,15 @@ struct QtHost::Impl {
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
 
-QtHost::~QtHost() { delete impl->form; }
+QtHost::~QtHost() {
+    if (MainForm* form = impl->form) {
+        QSettings settings = WindowSettings();
+        settings.setValue("place", form->normalPlace);
+        settings.setValue("maximized", form->isMaximized());
+        settings.setValue("fullScreen", form->isFullScreen());
+        delete form;
+    }
+}
 
 void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
@@ -163,25 +312,47 @@ void QtHost::openWindow(const WindowSpec& spec) {
         QObject::connect(action, &QAction::triggered, [name] { WindowMenuChosen(name); });
     }
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
+    impl->directPostsNothing = QGuiApplication::platformName() == "xcb";
     form->setCentralWidget(impl->view);
     impl->view->setFocus();
-    // The client area is the canvas; the window adds the menu bar and its frame.
-    form->resize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height());
-    form->move(spec.x, spec.y);
+    // F11 toggles full screen, also while a game runs; the menu bar stays.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), form);
+    QObject::connect(fullScreen, &QShortcut::activated,
+                     [form] { form->setWindowState(form->windowState() ^ Qt::WindowFullScreen); });
+    // The client area is the canvas at its natural size, or the place and size the window
+    // had when the program last ended; made smaller where the screen is smaller.
+    QSettings settings = WindowSettings();
+    QRect place(QPoint(spec.x, spec.y), QSize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height()));
+    place = settings.value("place", place).toRect();
+    form->resize(place.size());
+    form->move(place.topLeft());
+    form->normalPlace = place;
+    form->keepOnScreen();
+    Qt::WindowStates state;
+    if (settings.value("maximized").toBool()) state |= Qt::WindowMaximized;
+    if (settings.value("fullScreen").toBool()) state |= Qt::WindowFullScreen;
+    form->setWindowState(state);
+    form->settling.start();
     form->show();
     // Window managers may place a window anew when they map it.
-    QPoint place(spec.x, spec.y);
-    QTimer::singleShot(0, form, [form, place] { form->move(place); });
+    QTimer::singleShot(0, form, [form, place] {
+        if (form->windowState() == Qt::WindowNoState) form->move(place.topLeft());
+    });
     QCoreApplication::processEvents();
 }
 
 void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     CanvasView* v = impl->view;
     if (!v) return;
-    // A 32-bit image's rows are exactly its width long, like the canvas's.
-    CopyCanvasArea(pixels, width, r, reinterpret_cast<std::uint32_t*>(v->image.bits()));
-    // repaint, not update: the change must be on the screen before the program blocks.
-    v->repaint(v->toWidget(QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2))));
+    CopyCanvasArea(pixels, width, r, v->pixels.data());
+    // Straight to the screen needs no run of Qt's loop. Otherwise repaint, not update: the
+    // change must be on the screen before the program blocks.
+    if (v->showDirectly(r)) {
+        // Under X11 that posts nothing to Qt's loop and starts no timer; elsewhere it may.
+        if (!impl->directPostsNothing) impl->qtRan();
+        return;
+    }
+    v->repaint(v->areaOf(r));
     impl->qtRan();
 }
 
@@ -254,16 +425,79 @@ bool QtHost::windowExposed() const {
     return impl->form && impl->form->windowHandle() && impl->form->windowHandle()->isExposed();
 }
 
+// In device pixels of a screen at the origin, as the X test extension takes them.
 void QtHost::canvasToScreen(int x, int y, int& screenX, int& screenY) const {
-    QPoint p = impl->view->mapToGlobal(impl->view->toWidget(QRect(x, y, 1, 1)).center());
-    screenX = p.x();
-    screenY = p.y();
+    QPointF p = impl->view->mapToGlobal(impl->view->fromCanvas(x, y)) * impl->view->devicePixelRatioF();
+    screenX = int(std::floor(p.x()));
+    screenY = int(std::floor(p.y()));
 }
 
+namespace {
+
+// A runtime folder of the process's own when the session gave none: Qt and the sound
+// libraries keep their sockets and locks there instead of warning and making folders of
+// their own in the config and temp folders. Private (0700) and removed at exit.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given && *given) return;
+        const char* temp = std::getenv("TMPDIR");
+        std::string name = std::string(temp && *temp ? temp : "/tmp") + "/zelmora-runtime-XXXXXX";
+        if (!mkdtemp(name.data())) return;
+        path = name;
+        setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+        made = path;
+    }
+    ~RuntimeFolder() { remove(); }
+    static void remove() {
+        if (made.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(made, ignored);
+        made.clear();
+    }
+
+private:
+    std::string path;
+    static inline std::string made;  // for the exit without a display, which skips destructors
+};
+
+// Qt's messages while it connects to the display are held back: a failure to connect is
+// told in one line and ends the program with status 1; after a good start they are shown.
+std::string heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains("platform plugin")) {
+        bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+        const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+        const char* name = std::getenv(variable);
+        if (name && *name)
+            std::fprintf(stderr, "zelmora: cannot open the display \"%s\"\n", name);
+        else
+            std::fprintf(stderr, "zelmora: cannot open the display (%s is not set)\n", variable);
+        RuntimeFolder::remove();
+        std::_Exit(1);
+    }
+    heldMessages += qFormatLogMessage(type, context, text).toStdString() + "\n";
+    if (type == QtFatalMsg) std::fputs(heldMessages.c_str(), stderr);
+}
+
+QApplication* ConnectedApplication(int& argc, char** argv) {
+    QtMessageHandler qtOwn = qInstallMessageHandler(HoldMessage);
+    auto* app = new QApplication(argc, argv);
+    qInstallMessageHandler(qtOwn);
+    std::fputs(heldMessages.c_str(), stderr);
+    heldMessages.clear();
+    return app;
+}
+
+}  // namespace
+
 struct QtApplication::Impl {
-    QApplication app;
+    RuntimeFolder runtime;
+    std::unique_ptr<QApplication> app;
     QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
-    Impl(int& argc, char** argv) : app(argc, argv) {
+    Impl(int& argc, char** argv) : app(ConnectedApplication(argc, argv)) {
         QString language = QString::fromStdString(ChosenLanguage());
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
@@ -272,8 +506,9 @@ struct QtApplication::Impl {
 };
 
 QtApplication::QtApplication(int& argc, char** argv) {
-    // Whole-number device scales keep the canvas crisp on high-density screens.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Device scales as the desktop sets them (125 %, 150 %): the canvas fills its view at
+    // any ratio.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Most updates of the canvas are small: the time field, once a second. Through shared
     // memory with the X server each one first waits for a round trip, to be sure the server
     // has read the one before; sent over the connection it is a single write.

@@ -18,7 +18,7 @@ bool buttonDown;
 bool pressLatched;  // a press since the last poll
 bool closeRequested;
 std::set<Key> keysPressed;
-bool minimized;
+bool lookedAway;
 std::string quitItem;
 std::map<std::string, bool> popupEnabled;
 std::map<std::string, std::string> popupOfItem;
@@ -82,11 +82,11 @@ void SetMenuItemEnabled(const std::string& name, bool enabled) {
 
 bool TakeKeyPress(Key key) { return keysPressed.erase(key) > 0; }
 
-bool TakeWindowMinimized() { return std::exchange(minimized, false); }
+bool TakeLookedAway() { return std::exchange(lookedAway, false); }
 
 void ForgetKeyPresses() {
     keysPressed.clear();
-    minimized = false;
+    lookedAway = false;
 }
 
 void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
@@ -123,7 +123,7 @@ void WindowButtonChanged(bool down) {
 
 void WindowKeyPressed(Key key) { keysPressed.insert(key); }
 
-void WindowMinimized() { minimized = true; }
+void WindowLookedAway() { lookedAway = true; }
 
 // A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
 void WindowMenuChosen(const std::string& itemName) {
@@ -149,7 +149,7 @@ void ResetWindow() {
     buttonDown = pressLatched = false;
     closeRequested = false;
     keysPressed.clear();
-    minimized = false;
+    lookedAway = false;
     quitItem.clear();
     popupEnabled.clear();
     popupOfItem.clear();

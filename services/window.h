@@ -25,9 +25,10 @@ void SetMenuItemEnabled(const std::string& name, bool enabled);
 
 // Whether `key` was pressed since it was last taken or forgotten; taking it forgets it.
 bool TakeKeyPress(Key key);
-// Whether the window was minimised since that was last taken or forgotten.
-bool TakeWindowMinimized();
-// Forgets the keys pressed and a minimisation.
+// Whether the player looked away since that was last taken or forgotten: the window lost the
+// keyboard focus to another program's window or was minimised.
+bool TakeLookedAway();
+// Forgets the keys pressed and a look away.
 void ForgetKeyPresses();
 
 // Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
@@ -45,7 +46,7 @@ void WaitForWindowMessage();
 void WindowMouseMoved(int x, int y);
 void WindowButtonChanged(bool down);
 void WindowKeyPressed(Key key);
-void WindowMinimized();
+void WindowLookedAway();
 void WindowMenuChosen(const std::string& itemName);
 // The shortcut of an item: queued like its selection while the item may be chosen; the quit
 // item's shortcut closes the window while it cannot be.

@@ -30,8 +30,8 @@ enum class Pass { Nothing, Released, GameEnded };
 
 bool PauseWanted() {
     bool key = TakeKeyPress(Key::Pause);
-    bool minimized = TakeWindowMinimized();
-    return key || minimized;
+    bool lookedAway = TakeLookedAway();
+    return key || lookedAway;
 }
 
 // The paused game blocks on window messages with the board hidden; the clock does not step.
@@ -42,7 +42,7 @@ bool PauseGame() {
     for (;;) {
         WaitForWindowMessage();
         if (TakeKeyPress(Key::Pause)) break;
-        TakeWindowMinimized();  // already paused
+        TakeLookedAway();  // already paused
         if (!MouseButtonDown()) continue;
         WaitForButtonRelease();
         int x = MouseX(), y = MouseY();

@@ -14,6 +14,8 @@ PLAY=$(mktemp -d)
 GAME_PID=""
 trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$PLAY"' EXIT
 cp "$ASSETS"/*.BMP "$ASSETS"/*.WAV "$ASSETS"/qelvant_sc.dat "$PLAY"/
+# The window's place and size are kept in the config folder: each test starts afresh.
+export XDG_CONFIG_HOME="$PLAY/config"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
