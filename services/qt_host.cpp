@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -76,25 +75,18 @@ public:
         QBackingStore* store = top->backingStore();
         if (!handle || !handle->isExposed() || !store) return false;
         const Layout& l = layout();
-        QRect area = areaOf(r);
+        QRect area = areaOf(l, r);
         if (!rect().adjusted(1, 1, -1, -1).contains(area)) return false;
         QRegion region(area.translated(l.offset));
         store->beginPaint(region);
-        bool drawn = draw(store, area);
+        bool drawn = draw(l, store, area);
         store->endPaint();
         if (drawn) store->flush(region, handle);
         return drawn;
     }
 
     // The view's logical pixels that cover the device pixels showing the canvas area `r`.
-    QRect areaOf(Rect r) {
-        const Layout& l = layout();
-        Rect d = l.view.toView(r);
-        auto from = [&](int device, int first) { return int(std::floor((device + first) / l.scale)); };
-        auto to = [&](int device, int first) { return int(std::ceil((device + 1 + first) / l.scale)); };
-        return QRect(QPoint(from(d.x1, l.columns.first) - l.offset.x(), from(d.y1, l.rows.first) - l.offset.y()),
-                     QPoint(to(d.x2, l.columns.first) - l.offset.x() - 1, to(d.y2, l.rows.first) - l.offset.y() - 1));
-    }
+    QRect areaOf(Rect r) { return areaOf(layout(), r); }
 
     // The canvas pixel under a point of the view, in its logical pixels.
     void toCanvas(QPointF p, int& x, int& y) {
@@ -114,9 +106,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (draw(window()->backingStore(), event->rect())) return;
-        // A backing store that is no image of 32-bit pixels: through a painter.
         const Layout& l = layout();
+        if (draw(l, window()->backingStore(), event->rect())) return;
+        // A backing store that is no image of 32-bit pixels: through a painter.
         QImage frame(l.view.viewWidth, l.view.viewHeight, QImage::Format_RGB32);
         l.view.render(pixels.data(), {0, 0, frame.width() - 1, frame.height() - 1},
                       reinterpret_cast<std::uint32_t*>(frame.bits()), frame.bytesPerLine() / 4);
@@ -154,6 +146,7 @@ private:
     struct Layout {
         double scale;
         QPoint offset;       // of the view in the window, logical pixels
+        QSize size;          // of the view, logical pixels
         Span columns, rows;  // of the view in the backing store
         ScaledView view;
     };
@@ -162,23 +155,29 @@ private:
     const Layout& layout() {
         double scale = devicePixelRatioF();
         QPoint offset = mapTo(window(), QPoint(0, 0));
-        Span columns = DeviceSpan(offset.x(), offset.x() + width(), scale);
-        Span rows = DeviceSpan(offset.y(), offset.y() + height(), scale);
-        if (!cached || cached->scale != scale || cached->offset != offset ||
-            cached->columns.end - cached->columns.first != columns.end - columns.first ||
-            cached->rows.end - cached->rows.first != rows.end - rows.first || cached->columns.first != columns.first ||
-            cached->rows.first != rows.first)
-            cached.emplace(Layout{scale, offset, columns, rows,
+        if (!cached || cached->scale != scale || cached->offset != offset || cached->size != size()) {
+            Span columns = DeviceSpan(offset.x(), offset.x() + width(), scale);
+            Span rows = DeviceSpan(offset.y(), offset.y() + height(), scale);
+            cached.emplace(Layout{scale, offset, size(), columns, rows,
                                   ScaledView(canvasWidth, canvasHeight, columns.end - columns.first,
                                              rows.end - rows.first)});
+        }
         return *cached;
+    }
+
+    QRect areaOf(const Layout& l, Rect r) {
+        Rect d = l.view.toView(r);
+        auto from = [&](int device, int first) { return int(std::floor((device + first) / l.scale)); };
+        auto to = [&](int device, int first) { return int(std::ceil((device + 1 + first) / l.scale)); };
+        return QRect(QPoint(from(d.x1, l.columns.first) - l.offset.x(), from(d.y1, l.rows.first) - l.offset.y()),
+                     QPoint(to(d.x2, l.columns.first) - l.offset.x() - 1, to(d.y2, l.rows.first) - l.offset.y() - 1));
     }
 
     // Draws the view's logical area `area` into the backing store's image, whose pixels Qt
     // holds as 32-bit 0xAARRGGBB in every format taken here. Below and to the right the
     // view reaches the window's edge: the device pixels that rounding leaves there are drawn
     // as the black around the canvas.
-    bool draw(QBackingStore* store, QRect area) {
+    bool draw(const Layout& l, QBackingStore* store, QRect area) {
         QPaintDevice* device = store ? store->paintDevice() : nullptr;
         if (!device || device->devType() != QInternal::Image) return false;
         auto* image = static_cast<QImage*>(device);
@@ -186,7 +185,6 @@ private:
         if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
             format != QImage::Format_ARGB32_Premultiplied)
             return false;
-        const Layout& l = layout();
         QRectF inWindow = QRectF(area.translated(l.offset));
         QRect d(QPoint(std::max(int(std::floor(inWindow.left() * l.scale)), l.columns.first),
                        std::max(int(std::floor(inWindow.top() * l.scale)), l.rows.first)),
@@ -208,8 +206,7 @@ public:
     QRect normalPlace;  // place and size while neither maximised, full screen nor minimised
 
     // Keeps the window within the available area of its screen: a window too large for it
-    // is made smaller with its canvas area's shape kept, then moved inside. Done while it
-    // settles, as the window manager frames and places it.
+    // is made smaller with its canvas area's shape kept, then moved inside.
     void keepOnScreen() {
         QRect room = screen()->availableGeometry();
         QSize frame = frameGeometry().size() - size();
@@ -222,7 +219,18 @@ public:
                      std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
         if (place != outer.topLeft()) move(place);
     }
-    QElapsedTimer settling;
+    // Shows the window, kept on its screen also while the window manager frames and places
+    // it, which it tells in its own time.
+    void showOnScreen() {
+        keepOnScreen();
+        show();
+        auto* settling = new QTimer(this);
+        QObject::connect(settling, &QTimer::timeout, this, [this, settling] {
+            if (windowState() == Qt::WindowNoState) keepOnScreen();
+            if (++settlingTicks == 20) settling->deleteLater();
+        });
+        settling->start(100);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -248,10 +256,11 @@ protected:
     }
 
 private:
+    int settlingTicks = 0;
+
     void placed() {
         if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             normalPlace = QRect(pos(), size());
-        if (settling.isValid() && settling.elapsed() < 2000 && windowState() == Qt::WindowNoState) keepOnScreen();
     }
 };
 
@@ -327,13 +336,11 @@ void QtHost::openWindow(const WindowSpec& spec) {
     form->resize(place.size());
     form->move(place.topLeft());
     form->normalPlace = place;
-    form->keepOnScreen();
     Qt::WindowStates state;
     if (settings.value("maximized").toBool()) state |= Qt::WindowMaximized;
     if (settings.value("fullScreen").toBool()) state |= Qt::WindowFullScreen;
     form->setWindowState(state);
-    form->settling.start();
-    form->show();
+    form->showOnScreen();
     // Window managers may place a window anew when they map it.
     QTimer::singleShot(0, form, [form, place] {
         if (form->windowState() == Qt::WindowNoState) form->move(place.topLeft());

@@ -23,7 +23,8 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int w) {
 }  // namespace
 
 Span DeviceSpan(double from, double to, double scale) {
-    return {int(std::ceil(from * scale - 0.5)), int(std::ceil(to * scale - 0.5))};
+    int first = int(std::lround(from * scale));
+    return {first, first + int(std::lround((to - from) * scale))};
 }
 
 ScaledView::ScaledView(int canvasWidth, int canvasHeight, int viewWidth, int viewHeight)

@@ -10,8 +10,9 @@
 
 #include "host.h"
 
-// The device pixels [first, end) that the logical span from..to covers at `scale` device
-// pixels per logical pixel: those whose centres lie inside it, as a painter fills them.
+// The device pixels [first, end) of a widget's logical span from..to at `scale` device pixels
+// per logical pixel, as Qt places a widget in its window's backing store: the start rounded,
+// the length rounded.
 struct Span {
     int first, end;
 };

@@ -35,14 +35,14 @@ std::vector<std::uint32_t> Render(const ScaledView& v, const std::vector<std::ui
     return out;
 }
 
-TEST(ScaledViewTest, DeviceSpansTakeThePixelsWhoseCentresLieInside) {
-    // A view below a menu bar of 30 logical pixels at 175 %: from 52.5 to 1004.5.
+TEST(ScaledViewTest, DeviceSpansRoundTheStartAndTheLength) {
+    // A view below a menu bar of 30 logical pixels at 175 %: from 52.5, 952 long.
     Span s = DeviceSpan(30, 574, 1.75);
-    EXPECT_EQ(s.first, 52);
-    EXPECT_EQ(s.end, 1004);
+    EXPECT_EQ(s.first, 53);
+    EXPECT_EQ(s.end, 1005);
     s = DeviceSpan(0, 667, 1.5);
     EXPECT_EQ(s.first, 0);
-    EXPECT_EQ(s.end, 1000);  // the centre of pixel 1000 lies on the end
+    EXPECT_EQ(s.end, 1001);
 }
 
 TEST(ScaledViewTest, TheCanvasIsAsLargeAsTheViewAllowsCentredWithItsAspect) {
