@@ -16,6 +16,7 @@
 #include "services/media.h"
 #include "services/program.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "services/program.h"
 #include "services/qt_host.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/startup.h"
 
 // Last: Xlib's macros (Bool, Status) would break the Qt headers.

@@ -7,10 +7,7 @@
 
 #include "presentation/tiles.h"
 #include "services/media.h"
-#include "shell/gameflow.h"
-
-std::int16_t BoardKind[201];
-std::int16_t BoardCover[201];
+#include "shell/game_state.h"
 
 namespace {
 
@@ -48,8 +45,6 @@ void CoverCells() {
 }
 
 }  // namespace
-
-int CellNumber(int column, int row) { return 1 + column + 17 * row; }
 
 void CreateBoardArrays() {
     std::fill(std::begin(BoardKind), std::end(BoardKind), 0);

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
-#include "board/board.h"
+#include "presentation/messages.h"
 #include "presentation/tiles.h"
 #include "services/media.h"
-#include "shell/gameflow.h"
-
-std::int16_t PickCol1, PickRow1, PickKind1, PickCover1;
-std::int16_t PickCol2, PickRow2, PickKind2, PickCover2;
-std::int16_t PairsCleared;
+#include "shell/game_state.h"
 
 namespace {
 
@@ -52,7 +48,7 @@ bool TakePick(int pick, int x, int y) {
     }
     kind = BoardKind[n];
     cover = BoardCover[n];
-    if (cover == 2) TurnFaceUp(pick);
+    if (cover == 2) TurnFaceUp(col, row, kind);
     TogglePickMark(CellX(col), CellY(row));
     PlayPickSound();
     return true;
@@ -109,8 +105,8 @@ void HandleMiss() {
     Pause(30);
     TogglePickMark(CellX(PickCol1), CellY(PickRow1));
     TogglePickMark(CellX(PickCol2), CellY(PickRow2));
-    if (PickCover1 == 2) TurnFaceDown(1);
-    if (PickCover2 == 2) TurnFaceDown(2);
+    if (PickCover1 == 2) TurnFaceDown(PickCol1, PickRow1);
+    if (PickCover2 == 2) TurnFaceDown(PickCol2, PickRow2);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The score file: five 24-byte records of an 8-byte score text and 16 reserved bytes.
 #include "hiscores/hifile.h"
 
-#include "services/recordfile.h"
+#include <algorithm>
 
-HiScoreEntry HiScoreTable[5];
+#include "services/recordfile.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ void OpenScoreFile() {
     MapFields(1, {{&ScoreField, 8}, {&ReservedField, 16}});
 }
 
-void ReadTable() {
-    for (int k = 1; k <= 5; ++k) {
+// Ranks 1 to `ranks` from the file.
+void ReadTable(int ranks) {
+    for (int k = 1; k <= ranks; ++k) {
         ReadRecord(1, k);
         HiScoreTable[k - 1].ScoreText = FieldText(ScoreField);
         HiScoreTable[k - 1].ReservedText = FieldText(ReservedField);
@@ -39,7 +41,7 @@ void WriteTable() {
 void LoadHiScores() {
     OpenScoreFile();
     try {
-        ReadTable();
+        ReadTable(5);
     } catch (...) {
         DiscardRecordFile(1);
         throw;
@@ -47,12 +49,14 @@ void LoadHiScores() {
     CloseRecordFile(1);
 }
 
-void ChangeHiScores(const std::function<void()>& change) {
+// A file removed or cut short since it was read gets the ranks it lacks from the table in
+// memory, and all five are written, whether or not the change changed the table.
+void ChangeHiScores(const std::function<bool()>& change) {
     OpenScoreFile();
     try {
-        ReadTable();
-        change();
-        WriteTable();
+        int held = int(std::min<long long>(5, FileLength(1) / 24));
+        ReadTable(held);
+        if (change() || held < 5) WriteTable();
     } catch (...) {
         DiscardRecordFile(1);
         throw;

@@ -2,18 +2,15 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-struct HiScoreEntry {
-    std::string ScoreText;     // score as number text; " " when blank
-    std::string ReservedText;  // 16 bytes kept with the record, never interpreted
-};
-extern HiScoreEntry HiScoreTable[5];  // rank 1 first
+// The table, HiScoreTable, is in game_state.h.
 
-// Reads the table at start-up.
+// Reads the table as the file holds it now: at start-up, and whenever the table is shown.
 void LoadHiScores();
 // One change of the table: opens and locks the file, reads the table as the file holds it
 // now (another game may have changed it since), lets `change` change the table, writes all
-// five records back and closes the file. Another game cannot change the file in between, and
-// nothing stays open after the call, also when the change or the save fails.
-void ChangeHiScores(const std::function<void()>& change);
+// five records back and closes the file. `change` returns false when it left the table as
+// it was: nothing is written then, unless the file lacked ranks, which it then gets from the
+// table in memory. Another game cannot change the file in between, and nothing stays open
+// after the call, also when the change or the save fails.
+void ChangeHiScores(const std::function<bool()>& change);

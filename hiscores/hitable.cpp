@@ -4,10 +4,14 @@
 #include <string>
 
 #include "hiscores/hifile.h"
+#include "shell/game_state.h"
 #include "services/canvas.h"
 #include "services/media.h"
 
-void ShowHiScores() {
+namespace {
+
+// The panel with the table in memory.
+void DrawHiScores() {
     FillBox(50, 50, 618, 430, 8);
     DrawBox(50, 50, 618, 430, 0);
     DrawLine(50, 50, 618, 50, 15);
@@ -21,8 +25,6 @@ void ShowHiScores() {
     }
 }
 
-namespace {
-
 // The rank (1..5) that `points` would take in the table, or 0.
 int RankFor(std::int32_t points) {
     for (int k = 1; k <= 5; ++k)
@@ -32,22 +34,30 @@ int RankFor(std::int32_t points) {
 
 }  // namespace
 
+// Another game may have changed the file since this one read it: the panel shows what the
+// file holds now.
+void ShowHiScores() {
+    LoadHiScores();
+    DrawHiScores();
+}
+
 // A score equal to an entry goes below it; the reserved bytes stay with their rank. The
-// score goes into the table as the file holds it now, which another game may have changed
-// since start-up; the table as this game read it decides only whether the file is touched.
+// score is judged against the table as the file holds it now, which another game may have
+// changed since start-up.
 void InsertScore(std::int32_t points) {
-    if (RankFor(points) == 0) return;
     ChangeHiScores([points] {
-        if (int k = RankFor(points)) {
-            for (int j = 5; j > k; --j) HiScoreTable[j - 1].ScoreText = HiScoreTable[j - 2].ScoreText;
-            HiScoreTable[k - 1].ScoreText = NumberToText(points);
-        }
-        ShowHiScores();
+        int k = RankFor(points);
+        if (k == 0) return false;
+        for (int j = 5; j > k; --j) HiScoreTable[j - 1].ScoreText = HiScoreTable[j - 2].ScoreText;
+        HiScoreTable[k - 1].ScoreText = NumberToText(points);
+        DrawHiScores();
+        return true;
     });
 }
 
 void EraseHiScores() {
     ChangeHiScores([] {
         for (auto& entry : HiScoreTable) entry.ScoreText.assign(1, ' ');  // a blank entry
+        return true;
     });
 }

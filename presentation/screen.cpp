@@ -6,6 +6,7 @@
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 
 namespace {
 

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "presentation/regions.h"
-#include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
-#include "shell/gameflow.h"
+#include "shell/game_state.h"
 
 namespace {
 

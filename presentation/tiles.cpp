@@ -1,22 +1,14 @@
 // Tile pictures from the tile sheet and the drawing of the board's cells on the felt.
 #include "presentation/tiles.h"
 
-#include "board/board.h"
-#include "board/picks.h"
 #include "services/canvas.h"
-
-Picture TileSheet;
-Picture FigureSheet;
-Picture EdgeStrip;
+#include "shell/game_state.h"
 
 namespace {
 
 // Top-left pixel of a picture in the tile sheet: 37 × 54 pictures on a 42 × 54 grid.
 int SheetX(SheetPicture picture) { return 8 + 42 * (picture.column - 1); }
 int SheetY(SheetPicture picture) { return 8 + 54 * picture.row; }
-
-int PickX(int pick) { return CellX(pick == 1 ? PickCol1 : PickCol2); }
-int PickY(int pick) { return CellY(pick == 1 ? PickRow1 : PickRow2); }
 
 }  // namespace
 
@@ -38,11 +30,11 @@ void DrawBoard() {
 }
 
 // Only the face: the edge rows belong to the cell below.
-void TurnFaceUp(int pick) {
-    DrawTileImage(PickX(pick), PickY(pick), PictureOfKind(pick == 1 ? PickKind1 : PickKind2), false);
+void TurnFaceUp(int column, int row, int kind) {
+    DrawTileImage(CellX(column), CellY(row), PictureOfKind(kind), false);
 }
 
-void TurnFaceDown(int pick) { DrawTileImage(PickX(pick), PickY(pick), kTileBack, false); }
+void TurnFaceDown(int column, int row) { DrawTileImage(CellX(column), CellY(row), kTileBack, false); }
 
 void DrawTileImage(int x, int y, SheetPicture picture, bool withEdge) {
     CopyBlock(nullptr, x, y, 37, withEdge ? 54 : 47, &TileSheet, SheetX(picture), SheetY(picture));

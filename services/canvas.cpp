@@ -18,7 +18,7 @@ constexpr std::uint32_t kDefaultPalette[16] = {
 // Beyond this the platform's 32-bit pixel space overflows.
 constexpr int kCoordinateLimit = 1 << 27;
 
-std::uint32_t palette[16];
+std::uint32_t Palette[16];
 std::uint32_t background;
 int width, height;
 std::vector<std::uint32_t> pixels;
@@ -63,14 +63,14 @@ void Trace(Pen& pen, int x1, int y1, int x2, int y2) {
 
 std::uint32_t PaletteColor(int index) {
     if (index < 0 || index > 15) RaiseError(5, "bad argument: palette index " + std::to_string(index));
-    return palette[index];
+    return Palette[index];
 }
 
 void SetPaletteEntry(int index, int green, int red, int blue) {
     for (int v : {green, red, blue})
         if (v < 0 || v > 255) RaiseError(5, "bad argument: colour value " + std::to_string(v));
     if (index < 0 || index > 15) RaiseError(5, "bad argument: palette index " + std::to_string(index));
-    palette[index] = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | std::uint32_t(blue);
+    Palette[index] = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | std::uint32_t(blue);
 }
 
 void SetCanvasColors(int backgroundIndex, int drawingIndex) {
@@ -158,8 +158,8 @@ void FlushCanvas() {
 }
 
 void ResetCanvas() {
-    std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), palette);
-    background = palette[0];
+    std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), Palette);
+    background = Palette[0];
     width = height = 0;
     pixels.clear();
     changed = {0, 0, -1, -1};

@@ -18,7 +18,7 @@ public:
         std::int64_t at;
         int x = 0, y = 0;
         std::string item;  // of a menu selection or a shortcut
-        Key key = Key::Pause;
+        Key key = Key::Hold;
     };
     struct Box {
         std::string title, text;

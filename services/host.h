@@ -30,8 +30,8 @@ struct WindowSpec {
     std::string quitItem{};          // its shortcut closes the window while the item cannot be chosen
 };
 
-// The keys the program reacts to: Pause is P or the Pause key, Help is F1.
-enum class Key { Pause, Help };
+// The keys the program reacts to: Hold (the player's pause) is P or the Pause key, Help is F1.
+enum class Key { Hold, Help };
 
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2

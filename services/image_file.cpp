@@ -1,7 +1,10 @@
 // Image files through Qt's image readers and writers.
 #include "services/image_file.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -18,9 +21,36 @@ bool ReadImageFile(const std::string& path, Picture& picture) {
     return DecodeImage(bytes.data(), bytes.size(), picture);
 }
 
-bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture, const char* format) {
+bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture, const char* format,
+                 std::uint8_t fill) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    // A reader writes into the image it is given when that has the size and the format it
+    // decodes into. What it announces beforehand may differ from that (a top-down bitmap's
+    // height, a bitmap with an alpha mask); then the image it made itself is read again
+    // into one of its size and format.
     QImage image;
-    if (!image.loadFromData(bytes, int(size), format)) return false;
+    QSize announced;
+    QImage::Format into = QImage::Format_Invalid;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QBuffer device(&data);
+        device.open(QIODevice::ReadOnly);
+        QImageReader reader(&device, format);
+        if (attempt == 0) {
+            announced = reader.size();
+            into = reader.imageFormat();
+        }
+        image = announced.isValid() && into != QImage::Format_Invalid ? QImage(announced, into) : QImage();
+        const uchar* mine = nullptr;
+        if (!image.isNull()) {
+            std::memset(image.bits(), fill, std::size_t(image.sizeInBytes()));
+            mine = image.constBits();
+        }
+        if (!reader.read(&image)) return false;
+        if (mine && image.constBits() == mine) break;
+        if (attempt == 1) return false;
+        announced = image.size();
+        into = image.format();
+    }
     image = image.convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) return false;
     picture.width = image.width();

@@ -12,5 +12,8 @@ bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int wid
 // Reads any common image file (PNG, BMP, ...) into a picture; false when it cannot.
 bool ReadImageFile(const std::string& path, Picture& picture);
 // The same for the bytes of such a file. Naming the format ("BMP") spares the search
-// through every image reader, which costs start-up time.
-bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture, const char* format = nullptr);
+// through every image reader, which costs start-up time. The image is decoded into memory
+// whose every byte is `fill` beforehand, so a pixel the reader leaves alone comes out the
+// same each time, never as whatever the heap held.
+bool DecodeImage(const unsigned char* bytes, std::size_t size, Picture& picture, const char* format = nullptr,
+                 std::uint8_t fill = 0);

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iterator>
 #include <map>
 #include <new>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "canvas.h"
 #include "host.h"
@@ -36,46 +39,85 @@ std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] <<
 // Checks a bitmap's header against the file's size before its pixels are read, and returns
 // how many bytes of the file the image takes. Only uncompressed bitmaps are read: their
 // size is fixed by the header, so a file that ends early is found out here, where a
-// run-length-encoded one would leave the image reader with pixels it never wrote.
+// run-length-encoded one would leave the image reader with pixels it never wrote. The
+// reader takes the bit masks and the colour table from behind the header, goes on to the
+// pixels only when they lie further on, and stops at the end of the file: pixels placed
+// within the header, the masks or the colour table would leave the last rows unread.
 std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigned char>& head, std::size_t fileSize) {
-    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') RaiseError(75, "\"" + name + "\" is not a bitmap file");
+    // Every refusal names the file, for standard error and for the player.
+    auto refuse = [&](int number, const char* problem, const std::string& what) {
+        RaiseFileError(number, name, problem, "\"" + name + "\" " + what);
+    };
+    auto damaged = [&](const std::string& what) { refuse(75, "is a damaged bitmap file", what); };
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') refuse(75, "is not a bitmap file", "is not a bitmap file");
     std::uint32_t offBits = Le32(&head[10]);
     std::uint32_t headerSize = Le32(&head[14]);
     long long w, h;
     int bitCount;
-    std::uint32_t compression = 0;
+    std::uint32_t compression = 0, colorsUsed = 0;
     if (headerSize == 12) {
         w = Le16(&head[18]);
         h = Le16(&head[20]);
         bitCount = Le16(&head[24]);
     } else {
-        if (headerSize < 40 || head.size() < 54) RaiseError(75, "\"" + name + "\" has a damaged bitmap header");
+        // The sizes of the header's versions; the reader takes any other for the oldest one.
+        bool known = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+        if (!known || head.size() < 54) damaged("has a bitmap header of " + std::to_string(headerSize) + " bytes");
         w = std::int32_t(Le32(&head[18]));
         h = std::int32_t(Le32(&head[22]));
         bitCount = Le16(&head[28]);
         compression = Le32(&head[30]);
+        colorsUsed = Le32(&head[46]);
     }
     if (h < 0) h = -h;  // drawn top-down
     std::string size = std::to_string(w) + " × " + std::to_string(h);
-    if (w <= 0 || h <= 0) RaiseError(75, "\"" + name + "\" is a bitmap of " + size + " pixels");
+    if (w <= 0 || h <= 0) damaged("is a bitmap of " + size + " pixels");
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
-        RaiseError(75, "\"" + name + "\" has " + std::to_string(bitCount) + " bits per pixel");
-    if (compression != 0 && compression != 3)  // uncompressed, or bit fields
-        RaiseError(75, "\"" + name + "\" is compressed (method " + std::to_string(compression) + "), not read");
-    if (w * h > kMaxPicturePixels) RaiseError(7, "\"" + name + "\" is a bitmap of " + size + " pixels, too large");
-    if (offBits < 14LL + headerSize || offBits > kMaxPixelOffset)
-        RaiseError(75, "\"" + name + "\" has its pixels at byte " + std::to_string(offBits));
+        damaged("has " + std::to_string(bitCount) + " bits per pixel");
+    bool bitFields = compression == 3 && (bitCount == 16 || bitCount == 32);
+    if (compression != 0 && !bitFields)
+        refuse(75, "is a compressed bitmap file, which the game does not read",
+               "is compressed (method " + std::to_string(compression) + "), not read");
+    if (w * h > kMaxPicturePixels) refuse(7, "is too large a picture", "is a bitmap of " + size + " pixels, too large");
+    long long colors = bitCount > 8 ? 0 : colorsUsed ? colorsUsed : 1 << bitCount;
+    if (colors > 256) damaged("has a colour table of " + std::to_string(colors) + " colours");
+    // The newer headers hold the masks; the first two are followed by them.
+    long long masks = bitFields && headerSize < 108 ? 12 : 0;
+    long long tablesEnd = 14 + headerSize + masks + colors * (headerSize == 12 ? 3 : 4);
+    std::string pixelsAt = "has its pixels at byte " + std::to_string(offBits);
+    if (offBits < tablesEnd)
+        damaged(pixelsAt + ", within its header, masks and colour table of " + std::to_string(tablesEnd) + " bytes");
+    if (offBits > kMaxPixelOffset) damaged(pixelsAt + ", beyond any header");
     long long stride = (w * bitCount + 31) / 32 * 4;
     auto needed = std::size_t(offBits + stride * h);
     if (needed > fileSize)
-        RaiseError(75, "\"" + name + "\" holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " +
-                           std::to_string(needed));
+        refuse(75, "is cut short",
+               "holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " + std::to_string(needed));
     return needed;
 }
 
 std::string Upper(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+// Carries out one sound command; false when it is not understood or names no such file or
+// sound.
+bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply) {
+    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
+        Wave wave;
+        if (!ReadWave(w[1], wave, reply)) return false;
+        openSounds[Upper(w[3])] = std::move(wave);
+        return true;
+    }
+    if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
+        auto it = openSounds.find(Upper(w[1]));
+        if (it == openSounds.end()) return false;
+        FlushCanvas();
+        TheHost().playWave(it->second);
+        return true;
+    }
+    return w.size() == 2 && Upper(w[0]) == "CLOSE" && openSounds.erase(Upper(w[1])) > 0;
 }
 
 }  // namespace
@@ -87,20 +129,34 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
     DataFile file;
     std::string why;
-    if (!file.open(fileName, why)) RaiseError(63, "cannot open " + InWorkingFolder(fileName) + ": " + why);
+    if (!file.open(fileName, why)) {
+        // The player's line keeps to the plain cases; the system's words for the others,
+        // which may be in another language, go to standard error.
+        struct stat st;
+        bool found = stat(fileName.c_str(), &st) == 0;
+        const char* problem = !found && errno == ENOENT        ? "is missing"
+                              : found && S_ISDIR(st.st_mode) ? "is a folder, not a file"
+                                                             : "cannot be opened";
+        RaiseFileError(63, fileName, problem, "cannot open " + InWorkingFolder(fileName) + ": " + why);
+    }
+    auto unreadable = [&] {
+        RaiseFileError(75, fileName, "cannot be read", "cannot read " + InWorkingFolder(fileName) + ": " + why);
+    };
     std::vector<unsigned char> bytes;
     constexpr std::size_t kHeaderBytes = 54;  // the file header and the common part of the info header
-    if (!file.read(0, kHeaderBytes, bytes, why)) RaiseError(75, "cannot read " + InWorkingFolder(fileName) + ": " + why);
+    if (!file.read(0, kHeaderBytes, bytes, why)) unreadable();
     std::size_t needed = CheckBitmapHeader(fileName, bytes, file.size());
     Picture p;
     try {
-        if (!file.read(bytes.size(), needed - bytes.size(), bytes, why))
-            RaiseError(75, "cannot read " + InWorkingFolder(fileName) + ": " + why);
-        if (bytes.size() < needed) RaiseError(75, InWorkingFolder(fileName) + " became shorter while it was read");
+        if (!file.read(bytes.size(), needed - bytes.size(), bytes, why)) unreadable();
+        if (bytes.size() < needed)
+            RaiseFileError(75, fileName, "is cut short",
+                           InWorkingFolder(fileName) + " became shorter while it was read");
         if (!DecodeImage(bytes.data(), bytes.size(), p, "BMP"))
-            RaiseError(75, "\"" + fileName + "\" is a bitmap file that cannot be decoded");
+            RaiseFileError(75, fileName, "is a damaged bitmap file",
+                           "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {
-        RaiseError(7, "no memory for the image of \"" + fileName + "\"");
+        RaiseFileError(7, fileName, "is too large a picture", "no memory for the image of \"" + fileName + "\"");
     }
     picture = std::move(p);
 }
@@ -155,27 +211,17 @@ int ShowMessageBox(const std::string& title, const std::string& text, int button
 }
 
 void SendSoundCommand(SoundDevice& device, const std::string& command) {
-    std::istringstream words(command);
-    std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-    device.lastError = 0;
     device.reply.clear();
-    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
-        Wave wave;
-        if (ReadWave(w[1], wave, device.reply)) {
-            openSounds[Upper(w[3])] = std::move(wave);
-            return;
-        }
-    } else if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
-        auto it = openSounds.find(Upper(w[1]));
-        if (it != openSounds.end()) {
-            FlushCanvas();
-            TheHost().playWave(it->second);
-            return;
-        }
-    } else if (w.size() == 2 && Upper(w[0]) == "CLOSE") {
-        if (openSounds.erase(Upper(w[1]))) return;
+    bool done = false;
+    // A sound that finds no memory stays silent, as any sound that cannot be played.
+    try {
+        std::istringstream words(command);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        done = CarryOutSoundCommand(w, device.reply);
+    } catch (const std::bad_alloc&) {
+        device.reply = "no memory";
     }
-    device.lastError = 1;  // not understood, or no such file or sound
+    device.lastError = done ? 0 : 1;
 }
 
 void Pause(int hundredths) {

@@ -124,7 +124,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         bool plain = (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
         if (plain && (e->key() == Qt::Key_P || e->key() == Qt::Key_Pause))
-            WindowKeyPressed(Key::Pause);
+            WindowKeyPressed(Key::Hold);
         else if (plain && e->key() == Qt::Key_F1)
             WindowKeyPressed(Key::Help);
         else

@@ -1,7 +1,9 @@
 // Record files: numbered open files, each a record buffer with fields mapped onto it over
-// the bytes of a locked file (locked_file.h), which its close puts back on the disk.
+// a locked file (locked_file.h). Only the records asked for are read from the disk; the
+// records written are kept until the close puts them there together.
 #include "recordfile.h"
 
+#include <algorithm>
 #include <map>
 #include <new>
 
@@ -17,7 +19,8 @@ struct RecordFile {
     LockedFile disk;
     int recordLength;
     std::string buffer;
-    bool written;
+    FileChanges written;  // the records this open wrote, by their first byte
+    long long length;     // of the file as this open sees it, its writes included
     std::uint64_t serial;
 };
 
@@ -67,8 +70,9 @@ void OpenRecordFile(int fileNumber, const std::string& name) {
     if (fileName.empty() || fileName.find_first_of("?*") != std::string::npos)
         RaiseError(55, "bad file name \"" + fileName + "\"");
     try {
-        RecordFile file{{}, recordLength, std::string(std::size_t(recordLength), '\0'), false, ++lastSerial};
+        RecordFile file{{}, recordLength, std::string(std::size_t(recordLength), '\0'), {}, 0, ++lastSerial};
         OpenLockedFile(fileName, file.disk);
+        file.length = file.disk.st.st_size;
         openFiles.emplace(fileNumber, std::move(file));
     } catch (const std::bad_alloc&) {
         RaiseError(7, "no memory to open \"" + fileName + "\"");
@@ -96,26 +100,36 @@ void ReadRecord(int fileNumber, std::int32_t recordNumber) {
     RecordFile& file = OpenFile(fileNumber);
     if (recordNumber < 1) RaiseError(5, "bad argument: record number " + std::to_string(recordNumber));
     long long start = (recordNumber - 1LL) * file.recordLength;
-    long long size = (long long)file.disk.image.size();
-    std::string holds = "\"" + file.disk.name + "\" holds " + std::to_string(size) + " bytes: record " +
+    std::string holds = "\"" + file.disk.name + "\" holds " + std::to_string(file.length) + " bytes: record " +
                         std::to_string(recordNumber);
-    if (start > size) RaiseError(70, holds + " starts beyond its end");
-    if (start + file.recordLength > size) RaiseError(54, holds + " is not wholly inside it");
-    file.buffer.assign(file.disk.image, std::size_t(start), std::size_t(file.recordLength));
+    const char* problem = file.length == 0 ? "is empty" : "is cut short";
+    if (start > file.length) RaiseFileError(70, file.disk.name, problem, holds + " starts beyond its end");
+    if (start + file.recordLength > file.length)
+        RaiseFileError(54, file.disk.name, problem, holds + " is not wholly inside it");
+    auto written = file.written.find(start);
+    if (written != file.written.end()) {
+        file.buffer = written->second;
+        return;
+    }
+    // Bytes between the end on the disk and a record written beyond it are zero bytes.
+    std::string record(file.buffer.size(), '\0');
+    ReadLockedFile(file.disk, start, record);
+    file.buffer = std::move(record);
 }
 
 void WriteRecord(int fileNumber, std::int32_t recordNumber) {
     RecordFile& file = OpenFile(fileNumber);
     if (recordNumber < 1) RaiseError(5, "bad argument: record number " + std::to_string(recordNumber));
-    auto start = std::size_t(recordNumber - 1LL) * std::size_t(file.recordLength);
+    long long start = (recordNumber - 1LL) * file.recordLength;
     try {
-        if (file.disk.image.size() < start + file.buffer.size()) file.disk.image.resize(start + file.buffer.size(), '\0');
+        file.written[start] = file.buffer;
     } catch (const std::bad_alloc&) {
         RaiseError(7, "no memory to write record " + std::to_string(recordNumber) + " of \"" + file.disk.name + "\"");
     }
-    file.disk.image.replace(start, file.buffer.size(), file.buffer);
-    file.written = true;
+    file.length = std::max(file.length, start + file.recordLength);
 }
+
+long long FileLength(int fileNumber) { return OpenFile(fileNumber).length; }
 
 std::string FieldText(const Field& field) {
     return FileOf(field).buffer.substr(std::size_t(field.offset), std::size_t(field.width));
@@ -138,7 +152,7 @@ void CloseRecordFile(int fileNumber) {
         LockedFile& disk;
         ~Unlock() { CloseLockedFile(disk); }
     } unlock{file.disk};
-    if (file.written) SaveLockedFile(file.disk);
+    if (!file.written.empty()) SaveLockedFile(file.disk, file.written);
 }
 
 void DiscardRecordFile(int fileNumber) {

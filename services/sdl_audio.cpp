@@ -17,7 +17,10 @@ SDL_AudioSpec WantedSpec(int frequency, SDL_AudioFormat format, int channels) {
     want.freq = frequency;
     want.format = format;
     want.channels = Uint8(channels);
-    want.samples = 512;  // a small buffer keeps a blocking play close to the sound's length
+    // A small buffer keeps a blocking play close to the sound's length: 512 frames, or
+    // fewer for a low rate, so that no buffer lasts longer than 25 ms.
+    want.samples = 512;
+    while (want.samples > 16 && want.samples * 40 > frequency) want.samples /= 2;
     return want;
 }
 

@@ -4,12 +4,18 @@
 
 #include "data_file.h"
 
+#include <algorithm>
+
 namespace {
 
 // Sample rates outside these are no sound anyone made: a 1 Hz file of a few thousand frames
 // would hold the game for an hour.
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 384000;
+// The game opens and decodes its sound anew at every pick, so a file is read no further than
+// this: no form widens its data more than fourfold (four-bit ADPCM to 16-bit samples), so
+// its decoding takes at most 16 MiB. A longer file is taken as cut short there.
+constexpr std::size_t kMaxBytesRead = 4u << 20;
 
 // The loader takes a chunk's size from its header and allocates that much before it reads:
 // a 73-byte file that claims 2 GB of data costs 2 GB. A claim beyond the end of the file is
@@ -45,7 +51,9 @@ bool DecodeWave(std::vector<std::uint8_t>& file, Wave& wave, std::string& why) {
     bool sane = spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels > 0;
     if (sane) {
         wave.spec = spec;
-        wave.data.assign(buffer, buffer + length);
+        std::size_t frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        std::size_t kept = std::min<std::size_t>(length, frame * spec.freq * kMaxSoundSeconds);
+        wave.data.assign(buffer, buffer + kept);
     } else {
         why = "a sample rate of " + std::to_string(spec.freq) + " Hz";
     }
@@ -68,7 +76,7 @@ bool ReadWave(const std::string& path, Wave& wave, std::string& why) {
         return false;
     }
     std::vector<std::uint8_t> bytes;
-    if (!file.read(0, file.size(), bytes, why) || !DecodeWave(bytes, wave, why)) return false;
+    if (!file.read(0, std::min(file.size(), kMaxBytesRead), bytes, why) || !DecodeWave(bytes, wave, why)) return false;
     wave.name = path;
     return true;
 }

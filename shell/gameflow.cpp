@@ -1,60 +1,49 @@
 // Game flow: the rounds of a game, the two waits for picks, and the closing sequences.
 #include "shell/gameflow.h"
 
-#include <string>
-
 #include "board/board.h"
 #include "board/picks.h"
 #include "hiscores/hitable.h"
-#include "presentation/pause.h"
+#include "presentation/hold_screen.h"
+#include "presentation/messages.h"
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "services/canvas.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/startup.h"
-
-std::int32_t Points;
-std::int16_t Round, TimeLeft, TickCount, GameMode, GameOver;
-SoundDevice PickSound, OverSound;
 
 namespace {
 
-// Opens, plays to its end and closes a sound; a missing file is silently skipped.
-void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& alias) {
-    SendSoundCommand(device, "OPEN " + file + " ALIAS " + alias);
-    SendSoundCommand(device, "PLAY " + alias + " NOTIFY WAIT");
-    SendSoundCommand(device, "CLOSE " + alias);
-}
-
 enum class Pass { Nothing, Released, GameEnded };
 
-bool PauseWanted() {
-    bool key = TakeKeyPress(Key::Pause);
+bool HoldWanted() {
+    bool key = TakeKeyPress(Key::Hold);
     bool lookedAway = TakeLookedAway();
     return key || lookedAway;
 }
 
-// The paused game blocks on window messages with the board hidden; the clock does not step.
-// P, Pause or a click on the felt resumes (the click picks nothing); the Give Up button still
-// gives up, over the board put back. true: the game was given up.
-bool PauseGame() {
-    ShowPauseScreen();
+// The held game (the player's pause) blocks on window messages with the board hidden; the
+// clock does not step. P, Pause or a click on the felt resumes (the click picks nothing);
+// the Give Up button still gives up, over the board put back. true: the game was given up.
+bool HoldGame() {
+    ShowHoldScreen();
     for (;;) {
         WaitForWindowMessage();
-        if (TakeKeyPress(Key::Pause)) break;
-        TakeLookedAway();  // already paused
+        if (TakeKeyPress(Key::Hold)) break;
+        TakeLookedAway();  // already held
         if (!MouseButtonDown()) continue;
         WaitForButtonRelease();
         int x = MouseX(), y = MouseY();
         if (GiveUpButton.holdsInside(x, y)) {
-            HidePauseScreen();
+            HideHoldScreen();
             GiveUpSequence();
             EnableMenus();
             return true;
         }
         if (Felt.holdsInside(x, y)) break;
     }
-    HidePauseScreen();
+    HideHoldScreen();
     return false;
 }
 
@@ -70,7 +59,7 @@ Pass WaitPass(int& x, int& y) {
         return Pass::GameEnded;
     }
     if (!MouseButtonDown()) {
-        if (PauseWanted() && PauseGame()) return Pass::GameEnded;
+        if (HoldWanted() && HoldGame()) return Pass::GameEnded;
         return Pass::Nothing;
     }
     WaitForButtonRelease();
@@ -152,18 +141,11 @@ void GameOverSequence() {
         Pause(5);
     }
     WriteMessage("GAME OVER", 224, 222, 14, 10);
-    PlayToEnd(OverSound, "OVER.WAV", "WAVE6");
+    PlayOverSound();
     Pause(100);
 }
 
 void GiveUpSequence() {
     WriteMessage("GIVE  UP", 224, 222, 0, 0);
     InsertScore(Points);
-}
-
-void PlayPickSound() { PlayToEnd(PickSound, "OTO1.WAV", "WAVE1"); }
-
-void WriteMessage(const std::string& text, int x, int y, int shadowColor, int faceColor) {
-    DrawText(x, y, text, 3, 3, shadowColor);
-    DrawText(x - 2, y - 2, text, 3, 3, faceColor);
 }

@@ -2,7 +2,6 @@
 #include "shell/startup.h"
 
 #include "board/board.h"
-#include "board/picks.h"
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
 #include "presentation/regions.h"
@@ -13,11 +12,10 @@
 #include "services/program.h"
 #include "services/translate.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 
 #include <cstdio>
-
-std::int16_t PendingCommand;
 
 namespace {
 
@@ -55,22 +53,6 @@ void RegisterSelectionHandlers() {
     RegisterSelectionHandler("FE$HI2_ON", FE_HI2_ON);
 }
 
-// The game values that the start-up does not set itself, back at their values at program
-// start, so that one process (a test) can run the program many times.
-void ResetGameState() {
-    PendingCommand = 0;
-    Points = 0;
-    Round = 0;
-    TimeLeft = 0;
-    TickCount = 0;
-    GameMode = 0;
-    GameOver = 0;
-    PairsCleared = 0;
-    PickCol1 = PickRow1 = PickKind1 = PickCover1 = 0;
-    PickCol2 = PickRow2 = PickKind2 = PickCover2 = 0;
-    for (auto& entry : HiScoreTable) entry = HiScoreEntry{};
-}
-
 void StartUp() {
     CreateMainForm(MainFormSpec());
     RegisterSelectionHandlers();
@@ -96,7 +78,7 @@ void StartUp() {
         DrawGameScreen();
         CommandLoop();
     } catch (const RuntimeError& error) {
-        ErrorTrap(error.number, error.what);
+        ErrorTrap(error);
     }
 }
 
@@ -160,9 +142,12 @@ void EnableMenus() {
 }
 
 // The box speaks to the player; the line on standard error says what failed, for a report.
-void ErrorTrap(int number, const std::string& what) {
-    std::fprintf(stderr, "zelmora: error %d%s%s\n", number, what.empty() ? "" : ": ", what.c_str());
-    ShowMessageBox("error", Translate("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します", NumberToText(number)), 0, 0);
+void ErrorTrap(const RuntimeError& error) {
+    std::fprintf(stderr, "zelmora: error %d%s%s\n", error.number, error.what.empty() ? "" : ": ", error.what.c_str());
+    std::string text = Translate("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します", NumberToText(error.number));
+    std::string line = PlayerLine(error);
+    if (!line.empty()) text += "\n" + line;
+    ShowMessageBox("error", text, 0, 0);
     EndProgram(1);
 }
 

@@ -1,12 +1,10 @@
 // Start-up, the command loop, the menu and its selection handlers, and the error trap.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 class Host;
-
-extern std::int16_t PendingCommand;  // code stored by the last selection handler; 0 = none
+struct RuntimeError;
 
 // Runs the whole program on `host`: start-up, then the command loop until the program ends.
 // Returns the exit status.
@@ -15,8 +13,8 @@ int RunProgram(Host& host);
 void CommandLoop();
 void DisableMenus();
 void EnableMenus();
-// Shows the error box and ends the program; `what` also goes to standard error.
-[[noreturn]] void ErrorTrap(int number, const std::string& what);
+// Shows the error box and ends the program; the error's `what` also goes to standard error.
+[[noreturn]] void ErrorTrap(const RuntimeError& error);
 
 void FE_PLAY1_ON();
 void FE_PLAY2_ON();

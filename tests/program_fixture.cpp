@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "services/canvas.h"
-#include "services/image_file.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "shell/startup.h"
 
@@ -21,6 +21,10 @@ void ProgramTest::SetUp() {
         if (entry.is_regular_file() && entry.path().extension() != ".md")
             fs::copy_file(entry.path(), dir / entry.path().filename());
     fs::current_path(dir);
+    host.onBlock = [this](const char* why) {
+        stops.push_back({why, host.now, Round, TimeLeft, TickCount, PairsCleared, Points});
+        if (watch) watch(why);
+    };
 }
 
 void ProgramTest::TearDown() {
@@ -51,7 +55,3 @@ void ProgramTest::removeFile(const std::string& name) const { fs::remove(dir / n
 std::uint32_t Pixel(int x, int y) { return CanvasPixel(x, y); }
 
 Canvas CanvasNow() { return Canvas(CanvasPixels(), CanvasPixels() + CanvasWidth() * CanvasHeight()); }
-
-void SaveCanvas(const std::string& path) {
-    SaveImageFile(path, CanvasPixels(), CanvasWidth(), CanvasHeight());
-}

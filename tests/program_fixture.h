@@ -31,6 +31,17 @@ protected:
     HeadlessHost host;
     std::filesystem::path dir;
 
+    // Each pause, sound and box of the program, with the game values at that moment.
+    struct Stop {
+        std::string why;  // "pause", "sound", "box"
+        std::int64_t at;
+        int round, timeLeft, tickCount, pairs;
+        std::int32_t points;
+        int clock() const { return timeLeft * 101 - tickCount; }  // 101 steps per unit
+    };
+    std::vector<Stop> stops;
+    std::function<void(const char* why)> watch;  // also called at each stop, after it is kept
+
 private:
     std::filesystem::path previous;
 };
@@ -40,5 +51,3 @@ std::uint32_t Pixel(int x, int y);
 // The whole canvas, 0xRRGGBB pixels row by row, as it is now.
 using Canvas = std::vector<std::uint32_t>;
 Canvas CanvasNow();
-// Writes the canvas to `path` as a PNG, for looking at a failed test.
-void SaveCanvas(const std::string& path);

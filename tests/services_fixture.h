@@ -3,17 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "services/canvas.h"
-#include "services/headless_host.h"
-#include "services/program.h"
+#include "tests/bare_canvas.h"
 
 class ServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UseHost(host);
-        ResetServices();
-        ResizeCanvas(667, 544);
-    }
+    void SetUp() override { UseBareCanvas(host); }
     HeadlessHost host;
 };
 

@@ -6,22 +6,14 @@
 #include <string>
 
 #include "board/board.h"
-#include "services/canvas.h"
-#include "services/headless_host.h"
 #include "services/media.h"
-#include "services/program.h"
-#include "shell/gameflow.h"
+#include "shell/game_state.h"
+#include "tests/services_fixture.h"
 
 namespace {
 
-class BoardDeal : public ::testing::Test {
+class BoardDeal : public ServicesTest {
 protected:
-    void SetUp() override {
-        UseHost(host);
-        ResetServices();
-        ResizeCanvas(667, 544);
-        GameMode = 0;
-    }
 
     // Deals round `round` at local time `seconds` from the present generator state.
     void deal(int round, int seconds) {
@@ -29,8 +21,6 @@ protected:
         host.timeOfDay = seconds;
         DealBoard();
     }
-
-    HeadlessHost host;
 };
 
 // The state the generator reaches from `state` when the deal mixes in `seed` and then takes

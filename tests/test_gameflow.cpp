@@ -19,6 +19,7 @@
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 
@@ -119,22 +120,6 @@ const std::vector<std::pair<std::string, bool>> kOneGameOfMenus = {
 
 class GameFlowTest : public ProgramTest {
 protected:
-    // Each pause and sound, with the game values at that moment.
-    struct Stop {
-        std::string why;
-        std::int64_t at;
-        int round, timeLeft, tickCount, pairs;
-        std::int32_t points;
-    };
-
-    void SetUp() override {
-        ProgramTest::SetUp();
-        host.onBlock = [this](const char* why) {
-            stops.push_back({why, host.now, Round, TimeLeft, TickCount, PairsCleared, Points});
-            if (watch) watch(why);
-        };
-    }
-
     // Plays pairs read from the board until round `rounds` is cleared, then waits `waitMs`
     // and gives up.
     void clearRounds(const char* item, int rounds, int waitMs) {
@@ -158,9 +143,6 @@ protected:
         return 0;
     }
     std::int64_t lengthMs(std::size_t i) const { return (stops[i + 1].at - stops[i].at) / 1000; }
-
-    std::vector<Stop> stops;
-    std::function<void(const char* why)> watch;  // also called at each stop, after it is kept
 };
 
 // The time of every round, and at every clear the bonus of the time left at the 85th match

@@ -1,24 +1,29 @@
 // The hi-scores: the panel, the entry of a score, the erase command, the score file at
 // start-up, and saves that survive being killed at any moment.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
@@ -123,6 +128,58 @@ bool Unlocked(const fs::path& path) {
     return free;
 }
 
+// Another program that holds the lock of a file until it lets go, or for 20 seconds at most,
+// so that a game that waits for it for good is seen to fail rather than hang.
+class ForeignLock {
+public:
+    explicit ForeignLock(const fs::path& path) {
+        int ready[2], hold[2];
+        if (pipe(ready) != 0 || pipe(hold) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(hold[1]);
+            int fd = open(path.c_str(), O_RDWR);
+            char byte = 0;
+            if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], &byte, 1) != 1) _exit(1);
+            pollfd until{hold[0], POLLIN, 0};
+            poll(&until, 1, 20000);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        char byte;
+        held = pid > 0 && read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        letGo = hold[1];
+    }
+    ~ForeignLock() { release(); }
+    void release() {
+        if (pid <= 0) return;
+        close(letGo);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    bool held = false;
+
+private:
+    pid_t pid = -1;
+    int letGo = -1;
+};
+
+// What this process has read from files so far, in bytes.
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+std::string ErrorBoxText(int error) {
+    return "ｴﾗｰ " + std::to_string(error) + "が発生しました、[OK]ｸﾘｯｸすると終了します";
+}
+
 Scores TableScores() {
     Scores scores;
     for (const auto& entry : HiScoreTable) scores.push_back(entry.ScoreText);
@@ -134,9 +191,7 @@ class HiScoreTableTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        UseHost(host);
-        ResetServices();
-        ResizeCanvas(667, 544);
+        UseBareCanvas(host);
     }
     void start(const Scores& scores) {
         writeFile(kScoreFile, ScoreFile(scores, kTail));
@@ -188,11 +243,14 @@ TEST_F(HiScoreTableTest, AScoreEntersBelowTheFirstEntryItIsGreaterThan) {
         SCOPED_TRACE(testing::Message() << c.start[0] << "... with " << c.points);
         start(c.start);
         Scores before = TableScores();
-        if (c.after.empty()) removeFile(kScoreFile);  // any access would create it again
+        struct stat was, is;
+        ASSERT_EQ(stat(kScoreFile, &was), 0);
         InsertScore(c.points);
         if (c.after.empty()) {
             EXPECT_EQ(TableScores(), before);
-            EXPECT_FALSE(fs::exists(dir / kScoreFile));
+            ASSERT_EQ(stat(kScoreFile, &is), 0);
+            EXPECT_EQ(is.st_ino, was.st_ino);  // not written
+            EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(c.start, kTail));
             EXPECT_EQ(Pixel(100, 300), PaletteColor(3));  // nothing drawn
         } else {
             EXPECT_EQ(TableScores(), c.after);
@@ -225,7 +283,7 @@ TEST_F(HiScoreTableTest, TheTableIsDrawnBeforeTheFileIsWritten) {
 TEST_F(HiScoreTableTest, AFailedChangeLeavesTheFileAsItWasAndUnlocked) {
     start(kTable);
     EXPECT_EQ(ErrorOf([] {
-                  ChangeHiScores([] {
+                  ChangeHiScores([]() -> bool {
                       HiScoreTable[0].ScoreText = " 1";
                       RaiseError(6);
                   });
@@ -248,6 +306,8 @@ TEST_F(HiScoreTableTest, AChangeGoesIntoTheTableAsTheFileHoldsItNow) {
     };
     const Case cases[] = {
         {"the other erased it", kBlank, 350, {" 350", "        ", "        ", "        ", "        "}},
+        {"the other erased it, and this game's points are below the table it read", kBlank, 50,
+         {" 50", "        ", "        ", "        ", "        "}},
         {"the other entered a top score", {" 900", " 500", " 400", " 300", " 200"}, 450,
          {" 900    ", " 500    ", " 450", " 400    ", " 300    "}},
         {"the other's scores now beat this one", {" 900", " 800", " 700", " 600", " 550"}, 450,
@@ -265,7 +325,210 @@ TEST_F(HiScoreTableTest, AChangeGoesIntoTheTableAsTheFileHoldsItNow) {
     }
 }
 
+// The file removed or cut short since start-up: the ranks it no longer holds come from the
+// table in memory, all five are written, and the change goes in as usual.
+TEST_F(HiScoreTableTest, ASaveAfterTheFileWasRemovedOrCutShortWritesAllFiveRanks) {
+    const Scores other = {" 900", " 800", " 700", " 600", " 550"};
+    const Scores kept = {" 500    ", " 400    ", " 300    ", " 200    ", " 100    "};
+    struct Case {
+        const char* what;
+        std::string leftInFile;  // none: removed
+        std::int32_t points;     // 0: an erase
+        Scores after;
+    };
+    const Case cases[] = {
+        {"removed, then erased", "-", 0, kBlank},
+        {"removed, then points that do not enter", "-", 50, kept},
+        {"emptied, then 350", "", 350, {" 500    ", " 400    ", " 350", " 300    ", " 200    "}},
+        {"cut to 60 bytes by another game, then 850", ScoreFile(other).substr(0, 60), 850,
+         {" 900    ", " 850", " 800    ", " 300    ", " 200    "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(kTable);
+        if (c.leftInFile == "-") removeFile(kScoreFile);
+        else writeFile(kScoreFile, c.leftInFile);
+        EXPECT_EQ(ErrorOf([&c] { c.points ? InsertScore(c.points) : EraseHiScores(); }), 0);
+        EXPECT_EQ(TableScores(), c.after);
+        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(c.after));
+    }
+    // Where the name is a link to a file no longer there, nothing is made at the far end.
+    start(kTable);
+    removeFile(kScoreFile);
+    fs::create_directory(dir / "gone");
+    fs::create_symlink("gone/qelvant_sc.dat", dir / kScoreFile);
+    EXPECT_EQ(ErrorOf([] { EraseHiScores(); }), 75);
+    EXPECT_TRUE(fs::is_empty(dir / "gone"));
+}
+
 using HiScoreProgramTest = ProgramTest;
+
+// Another game changes the file while this one is idle; the show command draws what the
+// file holds then, and a file that can no longer be read ends the program as at start-up.
+TEST_F(HiScoreProgramTest, TheShowCommandShowsTheFileAsItIsNow) {
+    const Scores other = {" 900", " 800", " 700", " 600", " 550"};
+    struct Case {
+        const char* what;
+        std::string changedTo;
+        int error;
+    };
+    const Case cases[] = {
+        {"another game entered scores", ScoreFile(other, "tail"), 0},
+        {"cut short", ScoreFile(other).substr(0, 100), 54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(kScoreFile, ScoreFile(kTable, "tail"));
+        host = HeadlessHost{};
+        HeadlessHost::Input idle{};  // a move that comes when the game is idle
+        idle.at = 100000;
+        host.schedule(idle);
+        host.whenIdle = [this, &c, changed = false](HeadlessHost& h) mutable {
+            if (std::exchange(changed, true)) return;
+            writeFile(kScoreFile, c.changedTo);
+            h.choose("HI1");
+        };
+        int status = run();
+        if (c.error) {
+            EXPECT_EQ(status, 1);
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0].text, ErrorBoxText(c.error));
+            EXPECT_NE(Pixel(100, 300), PaletteColor(8));  // no panel
+        } else {
+            EXPECT_EQ(status, HeadlessHost::kScriptEnded);
+            EXPECT_EQ(RankRows(), RowsOf(other));
+            EXPECT_EQ(fileBytes(kScoreFile), c.changedTo);
+        }
+    }
+}
+
+// Another program holds the score file's lock at start-up: the game waits about 5 seconds
+// for it with the window alive, so a close ends it meanwhile, then reads the table without it.
+TEST_F(HiScoreProgramTest, AtStartUpAForeignLockIsWaitedForAboutFiveSecondsThenTheFileIsRead) {
+    const std::string file = ScoreFile(kTable, "tail");
+    writeFile(kScoreFile, file);
+    {
+        ForeignLock lock(dir / kScoreFile);
+        ASSERT_TRUE(lock.held);
+        host.choose("HI1");
+        EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+        EXPECT_TRUE(host.boxes.empty());
+        EXPECT_EQ(RankRows(), RowsOf(kTable));
+        // Waited for at start-up and again for the show.
+        EXPECT_GE(host.now, 10000000);
+        EXPECT_LT(host.now, 10500000);
+    }
+    ForeignLock lock(dir / kScoreFile);
+    host = HeadlessHost{};
+    host.closeWindow(1000);
+    EXPECT_EQ(run(), 0);
+    EXPECT_LT(host.now, 1100000);
+    EXPECT_EQ(Pixel(100, 300), PaletteColor(0));  // ended in the wait, before the game screen
+    EXPECT_EQ(fileBytes(kScoreFile), file);
+}
+
+// A give-up with points that enter while another program holds the lock: the game waits
+// about 5 seconds with the window alive, saves once the other lets go, and otherwise ends
+// with the error box; a close or Ctrl+Q during the wait ends it without a save.
+TEST_F(HiScoreProgramTest, ASaveWaitsForAForeignLockAboutFiveSeconds) {
+    const std::string file = ScoreFile(kTable, "tail");
+    const std::int64_t givenUp = 5060000;  // the release on the Give Up button
+    struct Case {
+        const char* what;
+        std::int64_t letGoAfter;  // of the wait; -1 never
+        bool quit;
+        int status, error;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"the other keeps it", -1, false, 1, 75, false},
+        {"the other lets go after 2 s", 2000000, false, HeadlessHost::kScriptEnded, 0, true},
+        {"Ctrl+Q during the wait", -1, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(kScoreFile, file);
+        host = HeadlessHost{};
+        std::optional<ForeignLock> lock;
+        host.onBlock = [&](const char*) {
+            if (Round == 0) return;
+            Points = 350;
+            if (!lock) lock.emplace(dir / kScoreFile);
+        };
+        host.whenIdle = [&](HeadlessHost& h) {
+            if (lock && c.letGoAfter >= 0 && h.now > givenUp + c.letGoAfter) lock->release();
+        };
+        host.choose("PLAY1");
+        host.click(50, 518, 5000);
+        if (c.quit) host.pressShortcut("CLOSE0", 1000);
+        EXPECT_EQ(run(), c.status);
+        ASSERT_TRUE(lock && lock->held);
+        EXPECT_EQ(fileBytes(kScoreFile), c.entered ? ScoreFile({" 500", " 400", " 350", " 300", " 200"}, "tail") : file);
+        if (c.error) {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0].text, ErrorBoxText(c.error));
+            EXPECT_GE(host.boxes[0].at - givenUp, 5000000);
+            EXPECT_LT(host.boxes[0].at - givenUp, 5500000);
+        } else {
+            EXPECT_TRUE(host.boxes.empty());
+            EXPECT_LT(host.now, givenUp + 5000000);
+        }
+    }
+}
+
+// The error box of a save that failed is shown with the file closed and unlocked, so it
+// holds up no other game while it waits for the player.
+TEST_F(HiScoreProgramTest, TheErrorBoxOfAFailedSaveHoldsNoLock) {
+    const std::string file = ScoreFile(kTable, "tail");
+    writeFile(kScoreFile, file);
+    bool unlockedAtBox = false;
+    host.onBlock = [&](const char* why) {
+        if (std::string(why) == "box") unlockedAtBox = Unlocked(dir / kScoreFile);
+    };
+    host.choose("HI2");
+    rlimit saved, full{60, RLIM_INFINITY};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    full.rlim_max = saved.rlim_max;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    int status = run();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, ErrorBoxText(67));
+    EXPECT_TRUE(unlockedAtBox);
+    EXPECT_EQ(fileBytes(kScoreFile), file);
+}
+
+// A score file of 3 GiB whose table is valid and the rest a hole: the game reads and writes
+// its 120 bytes alone, and the hole stays a hole.
+TEST_F(HiScoreProgramTest, AHugeSparseScoreFileIsReadAndWrittenOnlyInItsTable) {
+    const long long length = 3LL << 30;
+    const fs::path path = dir / kScoreFile;
+    writeFile(kScoreFile, ScoreFile(kTable));
+    fs::resize_file(path, std::uintmax_t(length));
+    int fd = open(path.c_str(), O_RDWR);
+    ASSERT_EQ(pwrite(fd, "end", 3, off_t(length - 3)), 3);
+    struct stat was, is;
+    ASSERT_EQ(fstat(fd, &was), 0);
+    host.choose("HI2");
+    long long before = BytesRead();
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    EXPECT_LT(BytesRead() - before, 64LL << 20);  // the pictures and sounds, and the table
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(RankRows(), RowsOf(kBlank));
+    std::string table(120, '\0'), end(3, '\0');
+    ASSERT_EQ(pread(fd, table.data(), 120, 0), 120);
+    ASSERT_EQ(pread(fd, end.data(), 3, off_t(length - 3)), 3);
+    ASSERT_EQ(fstat(fd, &is), 0);
+    close(fd);
+    EXPECT_EQ(table, ScoreFile(kBlank));
+    EXPECT_EQ(end, "end");
+    EXPECT_EQ(is.st_ino, was.st_ino);
+    EXPECT_EQ(is.st_size, length);
+    EXPECT_LE(is.st_blocks, was.st_blocks);
+}
 
 TEST_F(HiScoreProgramTest, StartUpLoadsTheFileAndTheShowCommandDrawsIt) {
     const Scores scores = {" 512", " 9000000", " ", "-3", " 7"};
@@ -386,7 +649,8 @@ int KillSaverAfter(int delayUs) {
 TEST_F(HiScoreProgramTest, ChangesOfGamesRunningAtOnceAreNeverLost) {
     for (bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "written in place" : "replaced");
-        writeFile(kScoreFile, ScoreFile(kBlank, "tail"));
+        const std::string tail = inPlace ? "tail" : "";
+        writeFile(kScoreFile, ScoreFile(kBlank, tail));
         if (inPlace) fs::create_hard_link(dir / kScoreFile, dir / "second-link.dat");
         const int games = 3, changes = 150;
         std::vector<pid_t> pids;
@@ -404,16 +668,14 @@ TEST_F(HiScoreProgramTest, ChangesOfGamesRunningAtOnceAreNeverLost) {
         }
         Scores expected = kBlank;
         expected[0] = NumberToText(games * changes);
-        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(expected, "tail"));
+        EXPECT_EQ(fileBytes(kScoreFile), ScoreFile(expected, tail));
         fs::remove(dir / "second-link.dat");
     }
 }
 
+// A file of the table alone is replaced by a new one, a longer one is written in place.
 TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
-    const std::string tail = "tail kept\n";
-    const std::string tables[2] = {ScoreFile({" 500", " 400", " 300", " 200", " 100"}, tail),
-                                   ScoreFile({" 9000000", " 80000", " 7000", " 600", " 50"}, tail)};
-    writeFile(kScoreFile, ScoreFile(kBlank, tail));
+    const std::string leftover = ".qelvant_sc.dat.saving";
     auto others = [this] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir))
@@ -423,23 +685,29 @@ TEST_F(HiScoreProgramTest, KilledInTheMiddleOfSavesTheFileHoldsOneWholeTable) {
         return names;
     };
     std::mt19937 random(5);
-    int found[2] = {0, 0};
-    for (int i = 0; i < 150; ++i) {
-        int status = KillSaverAfter(int(random() % 4000));
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended by itself: " << status;
-        std::string bytes = fileBytes(kScoreFile);
-        ASSERT_TRUE(bytes == tables[0] || bytes == tables[1]) << "after kill " << i;
-        ++found[bytes == tables[1]];
-        // A kill between naming the new file and its rename may leave it for a moment; the
-        // next save removes it, so at most one is ever there.
-        ASSERT_LE(others().size(), 1u) << "after kill " << i;
+    for (std::string tail : {"tail kept\n", ""}) {
+        SCOPED_TRACE(tail.empty() ? "replaced" : "in place");
+        const std::string tables[2] = {ScoreFile({" 500", " 400", " 300", " 200", " 100"}, tail),
+                                       ScoreFile({" 9000000", " 80000", " 7000", " 600", " 50"}, tail)};
+        writeFile(kScoreFile, ScoreFile(kBlank, tail));
+        int found[2] = {0, 0};
+        for (int i = 0; i < 100; ++i) {
+            int status = KillSaverAfter(int(random() % 4000));
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended by itself: " << status;
+            std::string bytes = fileBytes(kScoreFile);
+            ASSERT_TRUE(bytes == tables[0] || bytes == tables[1]) << "after kill " << i;
+            ++found[bytes == tables[1]];
+            // A kill between naming the new file and its rename leaves it; the next save
+            // removes it, so at most that one is ever there.
+            auto names = others();
+            ASSERT_TRUE(names.empty() || names == std::vector<std::string>{leftover}) << "after kill " << i;
+        }
+        // Kills came both after the first table and after the second: saves were under way.
+        EXPECT_GT(found[0], 0);
+        EXPECT_GT(found[1], 0);
     }
-    // Kills came both after the first table and after the second: saves were under way.
-    EXPECT_GT(found[0], 0);
-    EXPECT_GT(found[1], 0);
-    UseHost(host);
-    ResetServices();
-    ChangeHiScores([] {});
+    UseBareCanvas(host);
+    ChangeHiScores([] { return true; });
     EXPECT_TRUE(others().empty());
 }
 

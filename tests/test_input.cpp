@@ -13,6 +13,7 @@
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/window.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
@@ -85,22 +86,15 @@ TEST_F(ServicesTest, ReleaseIsAwaitedWithoutPolling) {
 // around a pause of the game.
 class InputTest : public ProgramTest {
 protected:
-    struct Stop {
-        std::string why;
-        std::int64_t at;
-        int position;  // the clock: 101 steps per unit
-    };
-
     void SetUp() override {
         ProgramTest::SetUp();
-        host.onBlock = [this](const char* why) {
+        watch = [this](const char* why) {
             if (Round == 0) return;
             std::string w = why;
             // The felt only changes with a deal or a pick, and a pick ends with its sound.
-            bool afterChange = stops.empty() || stops.back().why == "sound" || paused;
+            bool afterChange = stops.size() < 2 || stops[stops.size() - 2].why == "sound" || paused;
             if (w == "pause" && afterChange) (paused ? resumed : before) = CanvasNow();
             if (w == "pause") paused = false;
-            stops.push_back({w, host.now, TimeLeft * 101 - TickCount});
         };
         host.onWait = [this](bool idle) {
             if (Round == 0 || !idle) return;
@@ -131,11 +125,10 @@ protected:
             last = i;
         }
         for (std::size_t i = best; i-- > 0;)
-            if (stops[i].why == "pause") return stops[i].position - stops[best].position;
+            if (stops[i].why == "pause") return stops[i].clock() - stops[best].clock();
         return -1;
     }
 
-    std::vector<Stop> stops;
     Canvas before, pausedScreen, resumed;
     bool paused = false;
     int pausedWaits = 0, stale = 0;
@@ -194,31 +187,31 @@ INSTANTIATE_TEST_SUITE_P(Input, QuickClick,
 // the window ends the program.
 enum class Ask { Key, KeyWhileHeld, Minimize };
 enum class Resume { Key, Click, GiveUp, Close };
-struct PauseCase {
+struct HoldCase {
     const char* name;
     bool afterFirstPick;
     Ask ask;
     Resume resume;
 };
-void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 
-class PauseTest : public InputTest, public ::testing::WithParamInterface<PauseCase> {};
+class HoldTest : public InputTest, public ::testing::WithParamInterface<HoldCase> {};
 
-TEST_P(PauseTest, HidesTheBoardAndStopsTheClock) {
-    PauseCase c = GetParam();
+TEST_P(HoldTest, HidesTheBoardAndStopsTheClock) {
+    HoldCase c = GetParam();
     play([c](HeadlessHost& h) {
         if (c.afterFirstPick && c.ask != Ask::KeyWhileHeld) h.click(TileX(4), TileY(9), 1000, 20);
         if (c.ask == Ask::KeyWhileHeld) {
             h.click(TileX(4), TileY(9), 1000, 2000);
-            h.schedule({Input::KeyPress, h.now + 2000000, 0, 0, {}, Key::Pause});
+            h.schedule({Input::KeyPress, h.now + 2000000, 0, 0, {}, Key::Hold});
         } else if (c.ask == Ask::Key) {
-            h.pressKey(Key::Pause, 1500);
+            h.pressKey(Key::Hold, 1500);
         } else {
             h.minimize(1500);
         }
         h.minimize(5000);  // while paused: nothing more
         switch (c.resume) {
-        case Resume::Key: h.pressKey(Key::Pause, 30000); break;
+        case Resume::Key: h.pressKey(Key::Hold, 30000); break;
         case Resume::Click:
             h.click(300, 518, 10000);  // the status panel
             h.click(TileX(8), TileY(9), 20000);
@@ -263,22 +256,22 @@ TEST_P(PauseTest, HidesTheBoardAndStopsTheClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Input, PauseTest,
-    ::testing::Values(PauseCase{"KeyInTheFirstWait", false, Ask::Key, Resume::Key},
-                      PauseCase{"KeyRightAfterAPickResumedByAClick", true, Ask::Key, Resume::Click},
-                      PauseCase{"KeyWhileTheButtonIsHeld", true, Ask::KeyWhileHeld, Resume::Key},
-                      PauseCase{"MinimizedInTheSecondWait", true, Ask::Minimize, Resume::Key},
-                      PauseCase{"GiveUpWhilePaused", true, Ask::Key, Resume::GiveUp},
-                      PauseCase{"CloseWhilePaused", false, Ask::Minimize, Resume::Close}),
+    Input, HoldTest,
+    ::testing::Values(HoldCase{"KeyInTheFirstWait", false, Ask::Key, Resume::Key},
+                      HoldCase{"KeyRightAfterAPickResumedByAClick", true, Ask::Key, Resume::Click},
+                      HoldCase{"KeyWhileTheButtonIsHeld", true, Ask::KeyWhileHeld, Resume::Key},
+                      HoldCase{"MinimizedInTheSecondWait", true, Ask::Minimize, Resume::Key},
+                      HoldCase{"GiveUpWhilePaused", true, Ask::Key, Resume::GiveUp},
+                      HoldCase{"CloseWhilePaused", false, Ask::Minimize, Resume::Close}),
     [](const auto& info) { return info.param.name; });
 
 // A pause asked for while idle, or together with the menu choice that starts the game,
 // before its first board is drawn, does nothing and is not carried into the game.
 TEST_F(InputTest, PauseWhileIdleIsForgotten) {
-    host.pressKey(Key::Pause, 100);
+    host.pressKey(Key::Hold, 100);
     host.minimize(100);
     host.choose("PLAY1", 100);
-    host.pressKey(Key::Pause, 0);
+    host.pressKey(Key::Hold, 0);
     play([](HeadlessHost& h) { h.click(GiveUpButton.x1 + 30, GiveUpButton.y1 + 12, 3000); });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(pausedWaits, 0);

@@ -141,7 +141,8 @@ TEST_P(TextsByLocale, CaptionsAndBoxes) {
 
     ASSERT_EQ(failed.boxes.size(), 1u);
     EXPECT_EQ(failed.boxes[0].title, "error");
-    EXPECT_EQ(failed.boxes[0].text, english ? "Error 63 has occurred. Click [OK] to quit."
+    EXPECT_EQ(failed.boxes[0].text, english ? "Error 63 has occurred. Click [OK] to quit.\nMAJ8B.BMP in " +
+                                                  dir.string() + " is missing."
                                             : "ｴﾗｰ 63が発生しました、[OK]ｸﾘｯｸすると終了します");
 }
 
@@ -151,6 +152,63 @@ INSTANTIATE_TEST_SUITE_P(Locales, TextsByLocale,
                                            LocaleTexts{"English", "en_US.UTF-8", true},
                                            LocaleTexts{"German", "de_DE.UTF-8", true}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Under English the error box names the file that stopped the start-up, and the play
+// folder, the home folder shown as ~; under Japanese and C it keeps its one original line.
+struct BadFile {
+    const char* label;
+    const char* name;
+    const char* bytes;  // the file's bytes; nullptr: it is missing, unless cut
+    std::size_t cutAt;  // else the file as installed, cut after so many bytes
+    int error;
+    const char* problem;
+};
+
+class ErrorBoxLine : public LanguageTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(ErrorBoxLine, NamesTheFileAndThePlayFolderUnderEnglishOnly) {
+    const BadFile& bad = GetParam();
+    std::string installed = fileBytes(bad.name);
+    removeFile(bad.name);
+    if (bad.bytes) writeFile(bad.name, bad.bytes);
+    if (bad.cutAt) writeFile(bad.name, installed.substr(0, bad.cutAt));
+    // The play folder lies in the home folder.
+    const char* home = std::getenv("HOME");
+    std::string previousHome = home ? home : "";
+    setenv("HOME", (dir.parent_path().string() + "/").c_str(), 1);
+    std::string number = std::to_string(bad.error);
+    struct Expected {
+        const char* lang;
+        std::string text;
+    };
+    const Expected expected[] = {
+        {"en_US.UTF-8", "Error " + number + " has occurred. Click [OK] to quit.\n" + bad.name + " in ~/" +
+                            dir.filename().string() + " " + bad.problem + "."},
+        {"ja_JP.UTF-8", "ｴﾗｰ " + number + "が発生しました、[OK]ｸﾘｯｸすると終了します"},
+        {"C", "ｴﾗｰ " + number + "が発生しました、[OK]ｸﾘｯｸすると終了します"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.lang);
+        SetLocale({"", "", "", e.lang});
+        host = HeadlessHost{};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(), 1);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].title, "error");
+        EXPECT_EQ(host.boxes[0].text, e.text);
+    }
+    setenv("HOME", previousHome.c_str(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, ErrorBoxLine,
+    ::testing::Values(BadFile{"TilesNotABitmap", "MAJ8B.BMP", "x\n", 0, 75, "is not a bitmap file"},
+                      BadFile{"DigitsMissing", "Figure.BMP", nullptr, 0, 63, "is missing"},
+                      BadFile{"DigitsCutShort", "Figure.BMP", nullptr, 1000, 75, "is cut short"},
+                      BadFile{"ScoresEmpty", "qelvant_sc.dat", "", 0, 54, "is empty"},
+                      BadFile{"ScoresCutShort", "qelvant_sc.dat", nullptr, 100, 54, "is cut short"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // The English texts are plain ASCII, so a text with any other byte is an original that the
 // catalogue has no finished translation for (unfinished ones are left out of it).

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
+#include <new>
 
+#include "services/image_file.h"
 #include "services/media.h"
 #include "services/sdl_audio.h"
 #include "services/sound_file.h"
@@ -68,8 +71,7 @@ class DataFileTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        UseHost(host);
-        ResetServices();
+        UseBareCanvas(host);
     }
 };
 
@@ -100,7 +102,9 @@ TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
         {"RLE8 of 5790 × 5790 in 1 KB", bytes(Bitmap(5790, 5790, 1000, 8, 1)), 75, "compressed", 0},
         {"RLE4", bytes(Bitmap(4, 4, 16, 4, 2)), 75, "compressed", 0},
         {"pixels beyond any header", bytes(Bitmap(4, 4, 48).replace(10, 4, Le32(0xFFFFFF00u))), 75, "pixels at byte", 0},
-        {"header size that wraps", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(0xFFFFFFF8u))), 75, "pixels at byte", 0},
+        {"header size that wraps", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(0xFFFFFFF8u))), 75, "header of", 0},
+        {"a header of no known version", bytes(Bitmap(4, 4, 48).replace(14, 4, Le32(56))), 75, "header of 56 bytes", 0},
+        {"a colour table of 1000 colours", bytes(Bitmap(4, 4, 16, 8).replace(46, 4, Le32(1000))), 75, "1000 colours", 0},
         // Too large is one number, whether the image reader would refuse it or not.
         {"60000 × 60000", bytes(Bitmap(60000, 60000, 16)), 7, "60000 × 60000 pixels, too large", 0},
         {"9000 × 9000 at 1 bit", bytes(Bitmap(9000, 9000, 16, 1)), 7, "too large", 0},
@@ -129,6 +133,105 @@ TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
         if (c.error == 0) {
             EXPECT_EQ(p.pixels[0], c.pixel);
         }
+    }
+}
+
+// A bitmap whose every pixel is 0x306090, laid out with a `headerSize`-byte header, then
+// `tables` (bit masks, colour table), then the pixels: `pixel` repeated over its rows. Left
+// `without` its tables, its pixels stand where they would have begun.
+std::string EvenBitmap(std::uint32_t headerSize, std::int32_t width, std::int32_t height, int bits,
+                       std::uint32_t compression, const std::string& tables, const std::string& pixel,
+                       bool without = false) {
+    std::string header = headerSize == 12 ? Le32(12) + Le16(std::uint16_t(width)) + Le16(std::uint16_t(height)) +
+                                                Le16(1) + Le16(std::uint16_t(bits))
+                                          : Le32(40) + Le32(width) + Le32(std::uint32_t(height)) + Le16(1) +
+                                                Le16(std::uint16_t(bits)) + Le32(compression) + Le32(0) +
+                                                Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+    std::size_t stride = (std::size_t(width) * bits + 31) / 32 * 4;
+    std::string pixels;
+    while (pixels.size() < stride * std::size_t(std::abs(height))) pixels += pixel;
+    std::string before = header + (without ? "" : tables);
+    return "BM" + Le32(std::uint32_t(14 + before.size() + pixels.size())) + Le32(0) +
+           Le32(std::uint32_t(14 + before.size())) + before + pixels;
+}
+
+// Where the pixels begin must leave room for the header, the masks and the colour table,
+// which the image reader takes from behind the header, whatever the offset says: pixels
+// laid over them would leave rows the reader never gets to. Each shape with its tables
+// decodes to its colour in every pixel; without them it is refused.
+TEST_F(DataFileTest, PixelsLaidOverTheColourTableOrTheMasksAreRefused) {
+    const std::string colour = "\x90\x60\x30";  // blue, green, red
+    auto table = [&](int entries, int entryBytes) {
+        std::string t(std::size_t(entries * entryBytes), '\0');
+        t.replace(std::size_t(entryBytes), 3, colour);  // entry 1; entry 0 stays black
+        return t;
+    };
+    const std::string masks = Le32(0xFF0000) + Le32(0xFF00) + Le32(0xFF);
+    struct Shape {
+        const char* what;
+        std::uint32_t headerSize;
+        std::int32_t width, height;
+        int bits;
+        std::uint32_t compression;
+        std::string tables, pixel;
+    };
+    const Shape shapes[] = {
+        {"8 bits, 100 × 18", 40, 100, 18, 8, 0, table(256, 4), "\x01"},
+        {"8 bits, top-down", 40, 100, -18, 8, 0, table(256, 4), "\x01"},
+        {"1 bit", 40, 9, 3, 1, 0, table(2, 4), "\xFF"},
+        {"4 bits, 12-byte header", 12, 3, 3, 4, 0, table(16, 3), "\x11"},
+        {"32 bits, bit fields", 40, 20, 18, 32, 3, masks, colour + '\0'},
+        {"16 bits, bit fields", 40, 20, 18, 16, 3, Le32(0xF800) + Le32(0x7E0) + Le32(0x1F), Le16(0x0862)},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.what);
+        for (bool without : {false, true}) {
+            std::ofstream("x.bmp", std::ios::binary)
+                << EvenBitmap(s.headerSize, s.width, s.height, s.bits, s.compression, s.tables, s.pixel, without);
+            Picture p;
+            int error = 0;
+            std::string what;
+            try {
+                LoadPicture(p, "x.bmp");
+            } catch (const RuntimeError& e) {
+                error = e.number;
+                what = e.what;
+            }
+            if (without) {
+                EXPECT_EQ(error, 75);
+                EXPECT_NE(what.find("within its header, masks and colour table"), std::string::npos) << what;
+                continue;
+            }
+            ASSERT_EQ(error, 0) << what;
+            ASSERT_EQ(p.width, s.width);
+            ASSERT_EQ(p.height, std::abs(s.height));
+            // 16 bits hold 5, 6 and 5 bits of red, green and blue: 0x0862 is 1, 3 and 2, which
+            // widen to 0x08, 0x0C and 0x10 whether or not a reader repeats the high bits below.
+            std::uint32_t expected = s.bits == 16 ? 0x080C10 : 0x306090;
+            std::size_t wrong = 0;
+            for (std::uint32_t pixel : p.pixels) wrong += pixel != expected;
+            EXPECT_EQ(wrong, 0u) << std::hex << "first pixel " << p.pixels[0];
+        }
+    }
+}
+
+// The fuzz corpus holds a bitmap of every form the game reads: each loads, with every pixel
+// decoded (the same when decoded over other bytes), and the run-length-encoded one is refused.
+TEST_F(DataFileTest, EveryBitmapOfTheFuzzCorpusLoadsWhole) {
+    const fs::path corpus = fs::path(ZELMORA_ASSETS_DIR).parent_path() / "tests/fuzz/corpus/bitmap";
+    ASSERT_TRUE(fs::is_directory(corpus));
+    for (const auto& entry : fs::directory_iterator(corpus)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        fs::copy_file(entry.path(), "x.bmp", fs::copy_options::overwrite_existing);
+        Picture p;
+        int error = ErrorOf([&] { LoadPicture(p, "x.bmp"); });
+        EXPECT_EQ(error, entry.path().filename().string().rfind("rle", 0) == 0 ? 75 : 0);
+        if (error) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Picture again;
+        ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), again, "BMP", 0xFF));
+        EXPECT_EQ(again.pixels, p.pixels);
     }
 }
 
@@ -241,13 +344,23 @@ TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent
     auto odd = [](Odd o) { return [=] { MakeOdd("x.wav", o); }; };
     // One block of IMA ADPCM: a 4-byte header and 252 bytes of 4-bit codes, 505 frames.
     const std::string adpcm = std::string(4, '\0') + std::string(252, '\x11');
+    auto adpcmBlocks = [&](std::size_t blocks) {
+        return [=] {
+            std::ofstream out("x.wav", std::ios::binary);
+            out << WaveFile(0x11, 1, 5050, 4, 256, "", Le16(2) + Le16(505), blocks * adpcm.size());
+            for (std::size_t i = 0; i < blocks; ++i) out << adpcm;
+        };
+    };
     const Case cases[] = {
         {"8-bit PCM", bytes(WaveFile(1, 1, 8000, 8, 1, std::string(800, '\x90'))), 100000},
         {"16-bit stereo PCM", bytes(WaveFile(1, 2, 22050, 16, 4, std::string(4 * 2205, '\x10'))), 100000},
         {"24-bit PCM", bytes(WaveFile(1, 1, 48000, 24, 3, std::string(3 * 4800, '\x10'))), 100000},
         {"32-bit float", bytes(WaveFile(3, 1, 10000, 32, 4, std::string(4 * 1000, '\0'))), 100000},
         {"µ-law", bytes(WaveFile(7, 1, 8000, 8, 1, std::string(4000, '\x7f'))), 500000},
-        {"IMA ADPCM", bytes(WaveFile(0x11, 1, 5050, 4, 256, adpcm, Le16(2) + Le16(505))), 100000},
+        {"IMA ADPCM", adpcmBlocks(1), 100000},
+        // A long sound plays its first 5 seconds, however long or large it is.
+        {"600 s of 8-bit PCM at 1 kHz", bytes(WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'))), 5000000},
+        {"64 MiB of IMA ADPCM, 7 hours", adpcmBlocks(262000), 5000000},
         {"cut short in its data", bytes(WaveFile(1, 1, 8000, 16, 2, std::string(1601, '\x10'), "", 16000)), 100000},
         {"1 Hz", bytes(WaveFile(1, 1, 1, 8, 1, std::string(3000, '\x80'))), 0},
         {"not a WAV", bytes("RIFF, then nothing"), 0},
@@ -301,6 +414,37 @@ TEST_F(DataFileTest, APickSoundThatCannotBeReadLeavesTheGameGoing) {
     }
 }
 
+// A pick sound of ten minutes holds the game for its first 5 seconds only: closing the
+// window right after the pick ends the program then.
+TEST_F(DataFileTest, ALongPickSoundHoldsTheGameAFewSecondsOnly) {
+    std::ofstream("OTO1.WAV", std::ios::binary) << WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'));
+    host.choose("PLAY1");
+    host.click(20, 20, 500);  // a pick
+    host.closeWindow(10);
+    std::int64_t pick = -1;
+    host.onBlock = [&](const char* why) {
+        if (std::string(why) == "sound" && pick < 0) pick = host.now;
+    };
+    EXPECT_EQ(ProgramTest::run(), 0);
+    ASSERT_EQ(host.sounds.size(), 1u);
+    EXPECT_EQ(host.sounds[0].length, 5000000);
+    EXPECT_LT(host.now, pick + 5100000);
+}
+
+// A sound that finds no memory, in its reading or its play, is one that cannot be played:
+// silent, and the game goes on.
+TEST_F(DataFileTest, ASoundWithoutMemoryLeavesTheGameGoing) {
+    host.onBlock = [](const char* why) {
+        if (std::string(why) == "sound") throw std::bad_alloc();
+    };
+    host.choose("PLAY1");
+    host.click(20, 20, 500);   // a pick
+    host.click(50, 518, 500);  // the Give Up button
+    EXPECT_EQ(ProgramTest::run(), HeadlessHost::kScriptEnded);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(host.menuEnabled["PLAY0"]);  // the game ended by its Give Up
+}
+
 TEST_F(MediaTest, RandomGeneratorFollowsItsConstants) {
     EXPECT_EQ(RandomState, 204u);
     EXPECT_EQ(Random(), 0.07400095462799072);
@@ -328,16 +472,19 @@ TEST_F(MediaTest, NumberText) {
 // SDL's file-writing driver consumes the sound at about its real pace (it waits a whole
 // number of milliseconds per buffer, a few per cent quick); the play must not return
 // before the sound has been heard, nor wait much longer. The sounds of every form reach
-// the device through the same conversion: the game's own, and a float one.
+// the device through the same conversion: the game's own, a float one, and one of ten
+// minutes, of which the first 5 seconds are played.
 TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
     std::string folder = (fs::temp_directory_path() / "zelmora-audio-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     auto out = fs::path(folder) / "disk-audio.raw";
     auto floatSound = fs::path(folder) / "float.wav";
     std::ofstream(floatSound, std::ios::binary) << WaveFile(3, 2, 32000, 32, 8, std::string(8 * 16000, '\0'));
+    auto longSound = fs::path(folder) / "long.wav";
+    std::ofstream(longSound, std::ios::binary) << WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string()}) {
+    for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string(), longSound.string()}) {
         SCOPED_TRACE(path);
         Wave wave;
         std::string why;
@@ -349,9 +496,10 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             EXPECT_GE(seconds, 0.95 * wave.seconds());
             EXPECT_LE(seconds, wave.seconds() + 0.5);  // waits no longer than the sound, give or take start-up
+            EXPECT_LE(seconds, 5.5);
         }
-        // The device writes 16-bit or wider frames at no less than the sound's rate.
-        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * 22050 * 2));
+        // The device writes a byte or more for each of the sound's frames.
+        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * wave.spec.freq));
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");

@@ -12,6 +12,7 @@
 #include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 
@@ -25,10 +26,6 @@ struct Cell {
 };
 
 Point Middle(Cell c) { return {CellX(c.col) + 18, CellY(c.row) + 22}; }
-
-using Canvas = std::vector<std::uint32_t>;
-
-Canvas CanvasNow() { return Canvas(CanvasPixels(), CanvasPixels() + CanvasWidth() * CanvasHeight()); }
 
 Canvas Block(const Canvas& canvas, int x, int y, int width, int height) {
     Canvas block;
@@ -72,8 +69,7 @@ protected:
             for (Point p : points) h.click(p.x, p.y, 1000);
             h.limit = h.now + (std::int64_t(points.size()) * 1050 + 1000) * 1000;
         });
-        host.onBlock = [this](const char* why) {
-            blocks.push_back({why, host.now});
+        watch = [this](const char* why) {
             if (std::string(why) == "sound") atSound.push_back(CanvasNow());
         };
         ASSERT_EQ(run(), HeadlessHost::kTimeLimit);
@@ -82,10 +78,10 @@ protected:
 
     // How long the pause right after the k-th pick sound lasted, in milliseconds.
     int pauseAfterSound(int k) const {
-        for (std::size_t i = 0; i + 2 < blocks.size(); ++i)
-            if (blocks[i].why == "sound" && k-- == 0) {
-                EXPECT_EQ(blocks[i + 1].why, "pause");
-                return int((blocks[i + 2].at - blocks[i + 1].at) / 1000);
+        for (std::size_t i = 0; i + 2 < stops.size(); ++i)
+            if (stops[i].why == "sound" && k-- == 0) {
+                EXPECT_EQ(stops[i + 1].why, "pause");
+                return int((stops[i + 2].at - stops[i + 1].at) / 1000);
             }
         ADD_FAILURE() << "no such sound";
         return -1;
@@ -96,11 +92,6 @@ protected:
     bool laidOut = false;
     Canvas before;               // the laid-out board, as drawn
     std::vector<Canvas> atSound;  // the canvas at every pick sound
-    struct Stop {
-        std::string why;  // "pause" or "sound"
-        std::int64_t at;
-    };
-    std::vector<Stop> blocks;
 };
 
 // The gaps between tiles, the outermost pixel rows and columns of a face, the lower edge of

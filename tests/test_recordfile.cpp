@@ -3,14 +3,21 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "services/recordfile.h"
@@ -40,13 +47,31 @@ protected:
         MapFields(1, {{&head, 8}, {&tail, 16}});
     }
     std::string record() const { return FieldText(head) + FieldText(tail); }
-    std::set<std::string> files() const {
+    std::set<std::string> files(const fs::path& folder = {}) const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir / folder)) names.insert(entry.path().filename().string());
         return names;
+    }
+    // Every record of the file `name` read, its head set to `text`, and written back: a save
+    // that makes up the whole file of records.
+    void saveAll(const std::string& name, const std::string& text = "saved") {
+        openSplit(name);
+        for (int k = 1; k <= 5; ++k) {
+            ErrorOf([k] { ReadRecord(1, k); });  // a record the file lacks keeps the buffer as it is
+            SetField(head, text);
+            WriteRecord(1, k);
+        }
+        CloseRecordFile(1);
     }
     Field head, tail;
 };
+
+// `bytes` with the first 8 bytes of each of its five records set to `text`, padded.
+std::string WithHeads(std::string bytes, std::string text = "saved") {
+    text.resize(8, ' ');
+    for (int k = 0; k < 5; ++k) bytes.replace(std::size_t(k) * 24, 8, text);
+    return bytes;
+}
 
 TEST_F(RecordFileTest, OpenCreatesAMissingFileEmptyUnderTheNameWithoutItsPrefix) {
     openSplit();
@@ -129,12 +154,15 @@ TEST_F(RecordFileTest, WritingBeyondTheEndGrowsTheFileWithZeroBytes) {
     EXPECT_EQ(fileBytes("rec.dat"), std::string(48, '\0') + "x       " + std::string(16, '\0'));
 }
 
-TEST_F(RecordFileTest, ASaveReplacesTheFileKeepingItsTailPermissionsAndLinks) {
+// Only the records written are: the rest of the file is neither read nor written again.
+TEST_F(RecordFileTest, ASaveKeepsTheFilesOtherBytesPermissionsAndLinks) {
     std::string bytes = Pattern(130);
     writeFile("real.dat", bytes);
     fs::permissions(dir / "real.dat", fs::perms(0640));
     fs::create_symlink("real.dat", dir / "rec.dat");
     auto before = files();
+    struct stat was, is;
+    ASSERT_EQ(stat((dir / "real.dat").c_str(), &was), 0);
     openSplit();
     ReadRecord(1, 2);
     SetField(head, "2");
@@ -146,6 +174,8 @@ TEST_F(RecordFileTest, ASaveReplacesTheFileKeepingItsTailPermissionsAndLinks) {
     EXPECT_EQ(fileBytes("real.dat"), expected);
     EXPECT_EQ(fs::status(dir / "real.dat").permissions(), fs::perms(0640));
     EXPECT_EQ(files(), before);  // no temporary file left
+    ASSERT_EQ(stat((dir / "real.dat").c_str(), &is), 0);
+    EXPECT_EQ(is.st_ino, was.st_ino);  // written where it stands
 }
 
 TEST_F(RecordFileTest, ACloseWithoutWritesLeavesTheFileItself) {
@@ -268,7 +298,7 @@ TEST_F(RecordFileTest, ASaveSucceedsInEveryFolderThatLetsThePlayerWriteTheFile) 
         fs::path folder = dir / "shared", file = folder / "rec.dat";
         fs::remove_all(folder);
         fs::create_directory(folder);
-        writeFile("shared/rec.dat", Pattern(130));
+        writeFile("shared/rec.dat", Pattern(120));
         if (s.secondLink) fs::create_hard_link(file, dir / "other-name.dat");
         ASSERT_EQ(chown(file.c_str(), s.fileOwner, 0), 0);
         ASSERT_EQ(chmod(file.c_str(), s.fileMode), 0);
@@ -280,16 +310,10 @@ TEST_F(RecordFileTest, ASaveSucceedsInEveryFolderThatLetsThePlayerWriteTheFile) 
             setfsuid(player);
             if (setfsuid(uid_t(-1)) != player) GTEST_SKIP() << "cannot take the rights of an ordinary user";
         }
-        int error = ErrorOf([this] {
-            openSplit("(24)shared/rec.dat");
-            SetField(head, "saved");
-            WriteRecord(1, 2);
-            CloseRecordFile(1);
-        });
+        int error = ErrorOf([this] { saveAll("(24)shared/rec.dat"); });
         setfsuid(0);
         EXPECT_EQ(error, 0);
-        std::string expected = Pattern(130);
-        expected.replace(24, 24, "saved   " + std::string(16, '\0'));
+        std::string expected = WithHeads(Pattern(120));
         EXPECT_EQ(fileBytes("shared/rec.dat"), expected);
         ASSERT_EQ(stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino != before.st_ino, s.replaced);
@@ -358,34 +382,211 @@ private:
     void (*previous)(int);
 };
 
+// A limit on file sizes below the file's length: the bytes cannot be written, neither into a
+// new file nor in place, where the disk takes part of them.
 TEST_F(RecordFileTest, ASaveTheDiskDoesNotTakeIs67AndKeepsTheOldFile) {
-    writeFile("rec.dat", Pattern(120));
-    auto before = files();
-    openSplit();
-    SetField(head, "lost");
-    WriteRecord(1, 1);
-    {
-        ResourceLimit full(RLIMIT_FSIZE, 60);
-        EXPECT_EQ(ErrorOf([] { CloseRecordFile(1); }), 67);
+    for (std::size_t size : {120, 130}) {  // replaced, written in place
+        SCOPED_TRACE(size);
+        writeFile("rec.dat", Pattern(size));
+        auto before = files();
+        {
+            ResourceLimit full(RLIMIT_FSIZE, 60);
+            EXPECT_EQ(ErrorOf([this] { saveAll("(24)rec.dat", "lost"); }), 67);
+        }
+        ResetRecordFiles();
+        EXPECT_EQ(fileBytes("rec.dat"), Pattern(size));
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(ErrorOf([this] { openSplit(); }), 0);
+        ResetRecordFiles();
     }
-    EXPECT_EQ(fileBytes("rec.dat"), Pattern(120));
-    EXPECT_EQ(files(), before);
-    EXPECT_EQ(ErrorOf([this] { openSplit(); }), 0);
 }
 
-TEST_F(RecordFileTest, NoMemoryForARecordFarBeyondTheEndIs7) {
+// Address space for the process as it is now and `more` bytes, except under the address
+// sanitizer, which reserves more than any such limit leaves.
+std::optional<ResourceLimit> MemoryLimit(rlim_t more) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+    return std::nullopt;
+#else
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return std::make_optional<ResourceLimit>(RLIMIT_AS, rlim_t(pages) * sysconf(_SC_PAGESIZE) + more);
 #endif
+}
+
+// The bytes of `path` from `offset` on.
+std::string BytesAt(const fs::path& path, long long offset, std::size_t n) {
+    std::string bytes(n, '\0');
+    int fd = open(path.c_str(), O_RDONLY);
+    ssize_t got = fd >= 0 ? pread(fd, bytes.data(), n, off_t(offset)) : -1;
+    if (fd >= 0) close(fd);
+    bytes.resize(got > 0 ? std::size_t(got) : 0);
+    return bytes;
+}
+
+// The record's first byte lies about 4 TiB in: the file grows that long without holding the
+// gap in memory or on the disk.
+TEST_F(RecordFileTest, ARecordFarBeyondTheEndLeavesAHoleBeforeIt) {
     OpenRecordFile(1, "(2048)rec.dat");
+    MapFields(1, {{&head, 4}});
+    SetField(head, "far!");
     {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        ResourceLimit memory(RLIMIT_AS, rlim_t(pages) * sysconf(_SC_PAGESIZE) + (1u << 30));
-        EXPECT_EQ(ErrorOf([] { WriteRecord(1, INT32_MAX); }), 7);  // about 4 TiB
+        auto memory = MemoryLimit(1u << 30);
+        WriteRecord(1, INT32_MAX);
+        CloseRecordFile(1);
     }
-    CloseRecordFile(1);
-    EXPECT_EQ(fs::file_size(dir / "rec.dat"), 0u);
+    const long long length = 2048LL * INT32_MAX;
+    struct stat st;
+    ASSERT_EQ(stat((dir / "rec.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, length);
+    EXPECT_LE(st.st_blocks, 64);  // 512-byte blocks: the record's own and a few for the file's map
+    EXPECT_EQ(BytesAt(dir / "rec.dat", length - 2048, 2048), "far!" + std::string(2044, '\0'));
+}
+
+// A tmpfs of its own at `at`, to be filled up; unmounted when the object goes.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, const std::string& options) : at(at) {
+        fs::create_directory(at);
+        mounted = mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) umount2(at.c_str(), MNT_DETACH);
+    }
+    bool mounted;
+
+private:
+    fs::path at;
+};
+
+// Files of one page each until the disk has no page or no inode left.
+void FillUp(const fs::path& folder) {
+    const std::string page(4096, 'x');
+    for (int i = 0;; ++i) {
+        int fd = open((folder / ("filler" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) return;
+        bool room = write(fd, page.data(), page.size()) == ssize_t(page.size());
+        close(fd);
+        if (!room) return;
+    }
+}
+
+// A full disk has no room for a new file, but the old one's blocks take the same bytes again.
+TEST_F(RecordFileTest, OnAFullDiskASaveIsWrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a disk to fill needs root";
+    struct Case {
+        const char* what;
+        const char* options;
+        std::string file;
+        int error;  // and then the file as it was
+    };
+    const Case cases[] = {
+        {"no block left", "size=64k,nr_inodes=100", Pattern(120), 0},
+        {"no inode left", "size=1m,nr_inodes=5", Pattern(120), 0},
+        {"no block left and nothing to write over", "size=64k,nr_inodes=100", "", 67},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(dir / "disk", c.options);
+        if (!disk.mounted) GTEST_SKIP() << "cannot mount a tmpfs";
+        writeFile("disk/rec.dat", c.file);
+        FillUp(dir / "disk");
+        auto before = files("disk");
+        EXPECT_EQ(ErrorOf([this] { saveAll("(24)disk/rec.dat"); }), c.error);
+        ResetRecordFiles();
+        EXPECT_EQ(fileBytes("disk/rec.dat"), c.error ? c.file : WithHeads(c.file));
+        EXPECT_EQ(files("disk"), before);
+    }
+}
+
+// getfacl's text for `path`: owner, group, and every entry.
+std::string AclOf(const fs::path& path) {
+    std::string text;
+    if (FILE* out = popen(("getfacl -p '" + path.string() + "' 2>&1").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, out)) text += line;
+        pclose(out);
+    }
+    return text;
+}
+
+std::map<std::string, std::string> AttributesOf(const fs::path& path) {
+    std::map<std::string, std::string> values;
+    char names[4096];
+    ssize_t size = listxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < size; at += ssize_t(std::strlen(names + at)) + 1) {
+        char value[4096];
+        ssize_t n = getxattr(path.c_str(), names + at, value, sizeof value);
+        values[names + at] = std::string(value, std::size_t(n > 0 ? n : 0));
+    }
+    return values;
+}
+
+// An ACL that lets another player use the file, an extended attribute of the player's, and
+// a folder whose default ACL a new file would take on: the saved file has what the old had.
+TEST_F(RecordFileTest, ASaveKeepsTheFilesAclAndExtendedAttributes) {
+    struct Case {
+        const char* what;
+        const char* setfacl;
+        bool onFolder;
+    };
+    const Case cases[] = {
+        {"an ACL for another user and an attribute on the file", "-m u:nobody:rw", false},
+        {"a default ACL on the folder that the file does not have", "-d -m u:nobody:rw", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path folder = dir / "shared", file = folder / "rec.dat";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms(0755));
+        writeFile("shared/rec.dat", Pattern(120));
+        fs::permissions(file, fs::perms(0644));
+        std::string command = std::string("setfacl ") + c.setfacl + " '" + (c.onFolder ? folder : file).string() + "'";
+        if (std::system(command.c_str()) != 0) GTEST_SKIP() << "setfacl cannot set an ACL here";
+        ASSERT_EQ(setxattr(file.c_str(), "user.origin", "player", 6, 0), 0);
+        std::string acl = AclOf(file);
+        auto attributes = AttributesOf(file);
+        saveAll("(24)shared/rec.dat");
+        EXPECT_EQ(fileBytes("shared/rec.dat"), WithHeads(Pattern(120)));
+        EXPECT_EQ(AclOf(file), acl);
+        EXPECT_EQ(AttributesOf(file), attributes);
+        if (!c.onFolder) {
+            // The other user may still open it for reading and writing.
+            int error = ErrorAsOrdinaryUser(dir, [] { OpenRecordFile(1, "(24)shared/rec.dat"); });
+            ResetRecordFiles();
+            if (error != -1) {
+                EXPECT_EQ(error, 0);
+            }
+        }
+    }
+}
+
+// Beside the file, and in the folder a symbolic link leads to, only a new file of ours that a
+// killed save left under its exact name is removed; a folder under that name is left alone.
+TEST_F(RecordFileTest, ASaveRemovesNothingButItsOwnLeftover) {
+    for (const char* folder : {"own", "linked", "other", "taken"}) fs::create_directory(dir / folder);
+    writeFile("own/rec.dat", Pattern(120));
+    for (const char* name : {"own/.rec.dat.backup", "own/.rec.dat.Xy12ab", "own/.rec.dat.saving"}) writeFile(name, "x");
+    writeFile("other/table.dat", Pattern(120));
+    for (const char* name : {"other/.table.dat.Xy12ab", "other/.table.dat.saving"}) writeFile(name, "x");
+    fs::create_symlink("../other/table.dat", dir / "linked/rec.dat");
+    writeFile("taken/rec.dat", Pattern(120));
+    fs::create_directory(dir / "taken/.rec.dat.saving");
+    writeFile("taken/.rec.dat.saving/kept", "x");
+
+    EXPECT_EQ(ErrorOf([this] { saveAll("(24)own/rec.dat"); }), 0);
+    EXPECT_EQ(files("own"), (std::set<std::string>{"rec.dat", ".rec.dat.backup", ".rec.dat.Xy12ab"}));
+    EXPECT_EQ(fileBytes("own/rec.dat"), WithHeads(Pattern(120)));
+
+    EXPECT_EQ(ErrorOf([this] { saveAll("(24)linked/rec.dat"); }), 0);
+    EXPECT_EQ(files("linked"), std::set<std::string>{"rec.dat"});
+    EXPECT_EQ(files("other"), (std::set<std::string>{"table.dat", ".table.dat.Xy12ab", ".table.dat.saving"}));
+    EXPECT_TRUE(fs::is_symlink(dir / "linked/rec.dat"));
+    EXPECT_EQ(fileBytes("other/table.dat"), WithHeads(Pattern(120)));
+
+    EXPECT_EQ(ErrorOf([this] { saveAll("(24)taken/rec.dat"); }), 0);
+    EXPECT_EQ(fileBytes("taken/rec.dat"), WithHeads(Pattern(120)));
+    EXPECT_EQ(fileBytes("taken/.rec.dat.saving/kept"), "x");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "presentation/tiles.h"
 #include "services/canvas.h"
+#include "shell/game_state.h"
 #include "shell/startup.h"
 #include "tests/program_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "presentation/tiles.h"
 #include "services/canvas.h"
 #include "services/media.h"
+#include "shell/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 

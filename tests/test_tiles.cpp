@@ -7,6 +7,7 @@
 #include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/canvas.h"
+#include "shell/game_state.h"
 #include "tests/program_fixture.h"
 
 namespace {
@@ -76,30 +77,25 @@ TEST_F(TilesTest, BoardIsDrawnTopDownSoOnlyTheBottomRowShowsItsEdge) {
     EXPECT_EQ(Pixel(300, Felt.y2), 0x000000u);  // the bottom row's edges stop above the felt's outline
 }
 
-TEST_F(TilesTest, TurningFacesDrawsOnlyTheFaceOfThePickedCell) {
+TEST_F(TilesTest, TurningFacesDrawsOnlyTheFaceOfTheCell) {
     struct Case {
-        int pick, column, row, kind;
+        int column, row, kind;
         Point sheet;
     };
     const Case cases[] = {
-        {1, 0, 0, 1, {8, 8}},       {2, 16, 9, 9, {344, 8}},   {1, 5, 3, 10, {8, 62}},
-        {2, 7, 2, 18, {344, 62}},   {1, 1, 8, 19, {8, 116}},   {2, 12, 4, 27, {344, 116}},
-        {1, 3, 6, 28, {8, 170}},    {2, 15, 1, 34, {260, 170}},
+        {0, 0, 1, {8, 8}},       {16, 9, 9, {344, 8}},   {5, 3, 10, {8, 62}},
+        {7, 2, 18, {344, 62}},   {1, 8, 19, {8, 116}},   {12, 4, 27, {344, 116}},
+        {3, 6, 28, {8, 170}},    {15, 1, 34, {260, 170}},
     };
     DrawBoard();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " as pick " << c.pick);
-        PickCol1 = PickCol2 = PickRow1 = PickRow2 = 99;
-        PickKind1 = PickKind2 = 0;
-        (c.pick == 1 ? PickCol1 : PickCol2) = std::int16_t(c.column);
-        (c.pick == 1 ? PickRow1 : PickRow2) = std::int16_t(c.row);
-        (c.pick == 1 ? PickKind1 : PickKind2) = std::int16_t(c.kind);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
         int x = 10 + 38 * c.column, y = 10 + 47 * c.row;
         auto before = Snapshot();
 
-        TurnFaceUp(c.pick);
+        TurnFaceUp(c.column, c.row, c.kind);
         EXPECT_EQ(Differences(x, y, c.sheet, 37, 47), 0);
-        TurnFaceDown(c.pick);
+        TurnFaceDown(c.column, c.row);
         EXPECT_EQ(Differences(x, y, {302, 170}, 37, 47), 0);
 
         // The rows below the face belong to the next cell (or are the bottom edge) and

@@ -10,6 +10,7 @@
 //   OVER.WAV       the game-over phrase
 //   qelvant_sc.dat an empty hi-score table: five records of 24 blanks
 //   icons/<n>.png  the program's icon, n x n pixels for n = 16, 24, 32, 48, 64, 128, 256
+//   icons/scalable.svg  the same icon as a drawing, for any size
 
 #include <QColor>
 #include <QDir>
@@ -19,8 +20,10 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QString>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +175,22 @@ QPainterPath BottomRounded(const QRectF& r, double radius) {
     return path;
 }
 
+// Fills the part of `path` inside `box`. A picture is clipped to the box; a drawing (the
+// scalable icon) has no clip, so there the part is cut out of the path, which turns its
+// curves into short lines, too coarse for the pictures' pixels.
+void FillWithin(QPainter& p, const QPainterPath& path, const QRectF& box, const QColor& color) {
+    if (p.paintEngine()->type() == QPaintEngine::SVG) {
+        QPainterPath cut;
+        cut.addRect(box);
+        p.fillPath(path.intersected(cut), color);
+        return;
+    }
+    p.save();
+    p.setClipRect(box);
+    p.fillPath(path, color);
+    p.restore();
+}
+
 // The lower edge: the thickness of the tile seen from the front, a thin band of the ivory face
 // layer over the blue back layer, drawn in the painter's rows 0..6.
 void PaintEdge(QPainter& p) {
@@ -187,9 +206,9 @@ void PaintEdge(QPainter& p) {
     const QPainterPath outer = BottomRounded(QRectF(0, 0, kTileWidth, kEdgeHeight), 3.5);
     const QPainterPath inner = BottomRounded(QRectF(1, 0, kTileWidth - 2, kEdgeHeight - 1), 2.5);
     for (int row = 0; row < kEdgeHeight; ++row) {
-        p.setClipRect(QRectF(0, row, kTileWidth, 1));
-        p.fillPath(outer, outline[row]);
-        p.fillPath(inner, body[row]);
+        const QRectF band(0, row, kTileWidth, 1);
+        FillWithin(p, outer, band, outline[row]);
+        FillWithin(p, inner, band, body[row]);
     }
     p.restore();
 }
@@ -614,11 +633,11 @@ QImage MakeTileSheet(const Fonts& fonts) {
 // square, redrawn at each size rather than scaled so that small icons stay sharp.
 
 const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The drawing's own size, large enough for the glyph's strokes to need no thickening.
+const int kScalableIconSize = 256;
 
-QImage MakeIcon(const Fonts& fonts, int size) {
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
+// Paints the icon on a `size` x `size` square, on a picture or into a drawing.
+void PaintIcon(QPainter& p, const Fonts& fonts, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     const double scale = size * 0.94 / kTileHeight;
     p.translate((size - kTileWidth * scale) / 2, (size - kTileHeight * scale) / 2);
@@ -628,7 +647,26 @@ QImage MakeIcon(const Fonts& fonts, int size) {
     PaintHonourTile(p, fonts, 7, std::max(0.0, 1.9 / scale - 2.5));
     p.translate(0, kFaceHeight);
     PaintEdge(p);
+}
+
+QImage MakeIcon(const Fonts& fonts, int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    PaintIcon(p, fonts, size);
     return icon;
+}
+
+void WriteScalableIcon(const Fonts& fonts, const std::string& path) {
+    QSvgGenerator svg;
+    svg.setFileName(QString::fromStdString(path));
+    svg.setSize(QSize(kScalableIconSize, kScalableIconSize));
+    svg.setViewBox(QRect(0, 0, kScalableIconSize, kScalableIconSize));
+    svg.setTitle(QStringLiteral("Zelmora"));
+    QPainter p;
+    if (!p.begin(&svg)) throw std::runtime_error("cannot write " + path);
+    PaintIcon(p, fonts, kScalableIconSize);
+    if (!p.end()) throw std::runtime_error("cannot write " + path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -796,6 +834,7 @@ int main(int argc, char** argv) {
             if (!MakeIcon(fonts, size).save(QString::fromStdString(path), "PNG"))
                 throw std::runtime_error("cannot write " + path);
         }
+        WriteScalableIcon(fonts, dir + "icons/scalable.svg");
         std::printf("assets written to %s\n", dir.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());

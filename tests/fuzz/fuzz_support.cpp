@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "services/canvas.h"
 #include "services/program.h"
+#include "tests/bare_canvas.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ HeadlessHost& FuzzHost() { return *host; }
 
 void ResetForInput() {
     *host = HeadlessHost{};
-    ResetServices();
-    ResizeCanvas(667, 544);
+    UseBareCanvas(*host);
 }
 
 InputFile::InputFile(const std::uint8_t* data, std::size_t size) : fd(memfd_create("input", MFD_CLOEXEC)) {

@@ -1,5 +1,6 @@
 // Fuzz target: a sound file opened, played and closed by the sound commands, as the game
-// plays "OTO1.WAV". Nothing fails visibly; a play lasts as long as the sound it decoded.
+// plays "OTO1.WAV". Nothing fails visibly; a play lasts as long as the sound it decoded, and
+// at most 5 seconds.
 #include <cstdlib>
 
 #include "services/media.h"
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const HeadlessHost& host = FuzzHost();
     if (host.sounds.size() > 1 || host.now != (host.sounds.empty() ? 0 : host.sounds[0].length)) std::abort();
+    if (host.now > 5000000) std::abort();  // no sound plays longer than 5 seconds
     return 0;
 }

@@ -9,5 +9,5 @@ fail() { echo "FAIL: $*"; exit 1; }
 DESTDIR="$TMP/dest" cmake --install "$BUILD" --prefix /usr >"$TMP/install.log" 2>&1 || fail "cmake --install failed"
 mv "$TMP/dest/usr" "$TMP/moved"
 TREE=$TMP/moved
-ZELMORA=$TREE/bin/zelmora
+ZELMORA=$TREE/games/zelmora
 DATA_FILES="MAJ8B.BMP Figure.BMP OTO1.WAV OVER.WAV qelvant_sc.dat"

@@ -1,6 +1,7 @@
 # The moved installed tree started from / with a fresh HOME, as a launcher starts it: the
 # game screen appears with its icon, the play folder gets the data files, a changed score
-# file is kept, an empty one is replaced, and the game's exit status is passed on.
+# file is kept, an empty one and a damaged bitmap are replaced, and the game's exit status
+# is passed on.
 # $1 is the build folder.
 . "$(dirname "$0")/common.bash"
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
@@ -49,9 +50,14 @@ launch
 cmp -s "$TREE/share/zelmora/qelvant_sc.dat" "$FOLDER/qelvant_sc.dat" || fail "the empty score file was not replaced"
 quit
 
-# A damaged bitmap in the play folder is the player's problem: the command keeps it, the
-# game shows its error box and the command ends with the game's status.
+# A damaged bitmap in the play folder is replaced at start; a file of the player's that only
+# looks like a bitmap is kept, and then the game shows its error box and the command ends
+# with the game's status.
 echo "not a bitmap" >"$FOLDER/Figure.BMP"
+launch
+cmp -s "$TREE/share/zelmora/Figure.BMP" "$FOLDER/Figure.BMP" || fail "the damaged Figure.BMP was not replaced"
+quit
+printf 'BM\0\0\0\0%060d' 0 >"$FOLDER/Figure.BMP"
 run_command
 box=$(await_window "^error$")
 [ -n "$box" ] || fail "no error box"

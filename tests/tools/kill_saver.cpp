@@ -8,13 +8,38 @@
 #include <cstring>
 
 #include "hiscores/hifile.h"
+#include "services/host.h"
 #include "services/media.h"
+#include "services/program.h"
+#include "shell/game_state.h"
+
+namespace {
+
+// No window; its pauses, the waits for another saver's lock among them, take real time.
+class WindowlessHost : public Host {
+public:
+    void openWindow(const WindowSpec&) override {}
+    void showCanvas(const std::uint32_t*, int, int, Rect) override {}
+    void handleMessages() override {}
+    void waitForMessage(bool) override {}
+    void setMenuEnabled(const std::string&, bool) override {}
+    int messageBox(const std::string&, const std::string&, int, int) override { return 1; }
+    void sleepMs(int milliseconds) override { usleep(useconds_t(milliseconds) * 1000); }
+    int secondsSinceMidnight() override { return 0; }
+    void playWave(const Wave&) override {}
+    void beep() override {}
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    WindowlessHost host;
+    UseHost(host);
     if (argc == 3 && std::strcmp(argv[1], "add") == 0) {
         for (long n = std::atol(argv[2]); n > 0; --n) {
             ChangeHiScores([] {
                 HiScoreTable[0].ScoreText = NumberToText(TextToNumber(HiScoreTable[0].ScoreText) + 1);
+                return true;
             });
         }
         return 0;
@@ -26,6 +51,7 @@ int main(int argc, char** argv) {
     for (long n = 0;; ++n) {
         ChangeHiScores([&] {
             for (int k = 0; k < 5; ++k) HiScoreTable[k].ScoreText = tables[n % 2][k];
+            return true;
         });
         if (n == 0 && write(STDOUT_FILENO, "s", 1) != 1) return 1;
     }

@@ -22,6 +22,10 @@ export XDG_CONFIG_HOME="$PLAY/config"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# How long the waits below allow: a start-up or an exit takes well under a second on an idle
+# machine, but many times that on two cores busy with a build beside the tests.
+WAIT_SECONDS=60
+
 # Starts the program in the play directory and waits for its main window.
 start_game() {
     (cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
@@ -37,9 +41,9 @@ find_window() {
     xdotool search --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
 }
 
-# Waits up to 10 s for such a window; prints its id.
+# Waits up to WAIT_SECONDS for such a window; prints its id.
 await_window() {
-    timeout 10 xdotool search --sync --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
+    timeout "$WAIT_SECONDS" xdotool search --sync --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
 }
 
 # Opens the game popup with its access key and walks $1 items down (negative: up) to
@@ -67,10 +71,10 @@ choose_hiscore_item() {
     sleep 0.3
 }
 
-# Waits up to 10 s for the program to end and leaves its exit status in $status. Called
-# directly, not in $( ), since only this shell can wait for its own child.
+# Waits up to WAIT_SECONDS for the program to end and leaves its exit status in $status.
+# Called directly, not in $( ), since only this shell can wait for its own child.
 await_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((WAIT_SECONDS * 10))); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
     done

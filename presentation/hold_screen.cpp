@@ -1,0 +1,28 @@
+// The screen of a held game. Only the felt is hidden: the status panel and its time stay in
+// view.
+#include "presentation/hold_screen.h"
+
+#include "presentation/messages.h"
+#include "presentation/regions.h"
+#include "services/canvas.h"
+#include "services/media.h"
+
+namespace {
+
+Picture FeltUnderHold;  // the felt as it was when the game was held
+
+constexpr int kFeltWidth = Felt.x2 - Felt.x1 + 1;
+constexpr int kFeltHeight = Felt.y2 - Felt.y1 + 1;
+
+}  // namespace
+
+void ShowHoldScreen() {
+    ReleasePicture(FeltUnderHold);
+    CreatePicture(FeltUnderHold, kFeltWidth, kFeltHeight);
+    CopyBlock(&FeltUnderHold, 0, 0, kFeltWidth, kFeltHeight, nullptr, Felt.x1, Felt.y1);
+    FillBox(Felt, 3);
+    DrawBox(Felt, 0);
+    WriteMessage("PAUSE", 272, 222, 0, 14);  // centred on the felt, on the line of the other messages
+}
+
+void HideHoldScreen() { DrawPicture(nullptr, FeltUnderHold, Felt.x1, Felt.y1); }

@@ -1,0 +1,6 @@
+// The game's state, defined once.
+#include "shell/game_state.h"
+
+GameState TheGame;
+
+void ResetGameState() { TheGame = GameState{}; }

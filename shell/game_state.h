@@ -1,0 +1,85 @@
+// The game's state: every global of the game, defined once in one struct and reset from it
+// as a whole, under the design's names. The other game folders read and write these; the
+// header itself includes nothing of the game above the services, so it stands beneath them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/media.h"
+
+// The board: 17 columns by 10 rows, cell n = 1 + column + 17 × row.
+constexpr int kColumns = 17;
+constexpr int kRows = 10;
+constexpr int kCells = 170;
+inline int CellNumber(int column, int row) { return 1 + column + 17 * row; }
+
+struct HiScoreEntry {
+    std::string ScoreText;     // score as number text; " " when blank
+    std::string ReservedText;  // 16 bytes kept with the record, never interpreted
+};
+
+struct GameState {
+    // The command loop.
+    std::int16_t PendingCommand = 0;  // code stored by the last selection handler; 0 = none
+
+    // The course of a game.
+    std::int32_t Points = 0;     // points of the running game; 0 while idle
+    std::int16_t Round = 0;      // running round, from 1; 0 while idle
+    std::int16_t TimeLeft = 0;   // clock units left in the round
+    std::int16_t TickCount = 0;  // clock steps since the last unit, 0..100
+    std::int16_t GameMode = 0;   // 0 normal, 1 easy
+    std::int16_t GameOver = 0;   // 1 once the round's time has run out
+    SoundDevice PickSound;       // "OTO1.WAV" as WAVE1
+    SoundDevice OverSound;       // "OVER.WAV" as WAVE6
+
+    // The board. Indices 0..200; 1..170 are the cells, the rest stay 0 so that the cell
+    // below the bottom row reads as empty.
+    std::int16_t BoardKind[201] = {};   // tile kind 1..34, 0 = empty
+    std::int16_t BoardCover[201] = {};  // 2 = dealt face down, 0 = open; stays with the cell
+
+    // The picks of a round.
+    std::int16_t PickCol1 = 0, PickRow1 = 0, PickKind1 = 0, PickCover1 = 0;
+    std::int16_t PickCol2 = 0, PickRow2 = 0, PickKind2 = 0, PickCover2 = 0;
+    std::int16_t PairsCleared = 0;  // pairs removed in the round; 85 = the board is empty
+
+    // The pictures.
+    Picture TileSheet;    // "MAJ8B.BMP": tile faces and the tile back
+    Picture FigureSheet;  // "Figure.BMP": the digits of the time display
+    Picture EdgeStrip;    // the 37 × 7 lower edge of a tile, made by DrawGameScreen
+
+    // The hi-score table, rank 1 first, as last read from the score file.
+    HiScoreEntry HiScoreTable[5];
+};
+
+extern GameState TheGame;
+
+// Every value back at its value at program start, so that one process (a test) can run the
+// program many times.
+void ResetGameState();
+
+// The design's names.
+inline std::int16_t& PendingCommand = TheGame.PendingCommand;
+inline std::int32_t& Points = TheGame.Points;
+inline std::int16_t& Round = TheGame.Round;
+inline std::int16_t& TimeLeft = TheGame.TimeLeft;
+inline std::int16_t& TickCount = TheGame.TickCount;
+inline std::int16_t& GameMode = TheGame.GameMode;
+inline std::int16_t& GameOver = TheGame.GameOver;
+inline SoundDevice& PickSound = TheGame.PickSound;
+inline SoundDevice& OverSound = TheGame.OverSound;
+inline std::int16_t (&BoardKind)[201] = TheGame.BoardKind;
+inline std::int16_t (&BoardCover)[201] = TheGame.BoardCover;
+inline std::int16_t& PickCol1 = TheGame.PickCol1;
+inline std::int16_t& PickRow1 = TheGame.PickRow1;
+inline std::int16_t& PickKind1 = TheGame.PickKind1;
+inline std::int16_t& PickCover1 = TheGame.PickCover1;
+inline std::int16_t& PickCol2 = TheGame.PickCol2;
+inline std::int16_t& PickRow2 = TheGame.PickRow2;
+inline std::int16_t& PickKind2 = TheGame.PickKind2;
+inline std::int16_t& PickCover2 = TheGame.PickCover2;
+inline std::int16_t& PairsCleared = TheGame.PairsCleared;
+inline Picture& TileSheet = TheGame.TileSheet;
+inline Picture& FigureSheet = TheGame.FigureSheet;
+inline Picture& EdgeStrip = TheGame.EdgeStrip;
+inline HiScoreEntry (&HiScoreTable)[5] = TheGame.HiScoreTable;

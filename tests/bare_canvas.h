@@ -1,0 +1,15 @@
+// A bare canvas of the game screen's size on a headless host, with every service and game
+// value as at program start: for the tests and fuzz targets that call routines directly.
+#pragma once
+
+#include "services/canvas.h"
+#include "services/headless_host.h"
+#include "services/program.h"
+#include "shell/game_state.h"
+
+inline void UseBareCanvas(HeadlessHost& host) {
+    UseHost(host);
+    ResetServices();
+    ResetGameState();
+    ResizeCanvas(667, 544);
+}
