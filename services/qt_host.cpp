@@ -4,7 +4,10 @@
 // work has something for it (loop_watch.h).
 #include "qt_host.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -23,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -489,6 +493,32 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg) std::fputs(heldMessages.c_str(), stderr);
 }
 
+// A request from outside to end (SIGTERM as the session ends, SIGINT, SIGHUP) ends the
+// program as closing its window does, at its next poll, so that its window's place is kept
+// and its runtime folder removed. The handler only writes to a pipe that Qt's loop watches.
+int signalPipe[2] = {-1, -1};
+
+void SignalArrived(int) {
+    char one = 1;
+    [[maybe_unused]] ssize_t written = write(signalPipe[1], &one, 1);
+}
+
+void EndOnSignals(QObject* owner) {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char taken;
+        while (read(signalPipe[0], &taken, 1) > 0) {
+        }
+        WindowCloseRequested();
+    });
+    struct sigaction action {};
+    action.sa_handler = SignalArrived;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
 QApplication* ConnectedApplication(int& argc, char** argv) {
     QtMessageHandler qtOwn = qInstallMessageHandler(HoldMessage);
     auto* app = new QApplication(argc, argv);
@@ -505,6 +535,7 @@ struct QtApplication::Impl {
     std::unique_ptr<QApplication> app;
     QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
     Impl(int& argc, char** argv) : app(ConnectedApplication(argc, argv)) {
+        EndOnSignals(app.get());
         QString language = QString::fromStdString(ChosenLanguage());
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
