@@ -1,17 +1,21 @@
-// A normal game in the real window: what one wait pass costs beyond its 10-ms pause, how long
-// 101 passes (one clock unit) really last, the CPU of the waiting game beside a bare loop of
-// 10-ms sleeps in the same run (five segments, the two taking turns within each), and the
-// delay from a mouse release to the pick's mark on the screen.
-// Run it in a folder that holds the game's data files, with DISPLAY set.
+// A normal game in the real window, timed from inside: what one wait pass costs beyond its
+// 10-ms pause, how long the pauses and 101 passes (one clock unit) really last, what showing
+// an update of the time field costs, and then the delay from a mouse release to the pick's
+// mark on the screen.
+// Usage: bench_game UNITS CLICKS: times UNITS clock units of waiting, then makes CLICKS
+// picks. Run it in a folder that holds the game's data files, with DISPLAY set.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "board/board.h"
+#include "presentation/regions.h"
 #include "presentation/tiles.h"
 #include "services/program.h"
 #include "services/qt_host.h"
@@ -28,31 +32,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kSettlePasses = 100;    // the deal and the first paints are behind by then
-constexpr int kSchedulePasses = 404;  // four clock units in a row, for the pauses and the units
-constexpr int kSegments = 5;          // of waiting, each shared with a bare loop
-constexpr int kSegmentPasses = 303;   // three clock units: three updates of the time field
-// The game and the bare loop take turns this often within a segment, so that the machine's
-// slow drifts (other guests, frequency, caches) weigh on both alike: two identical loops
-// measured so differ by up to 15 % a segment, against up to 35 % when each runs its whole
-// segment at once.
-constexpr int kTurnPasses = 25;
-constexpr int kClicks = 20;
+constexpr int kSettlePasses = 100;  // the deal and the first paints are behind by then
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double ProcessCpuSeconds() {
+double ThreadCpuSeconds() {
     timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-double Median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
+// "min median max" of `v`, each times `scale`, with `digits` decimals.
+void PrintStats(const char* name, std::vector<double> v, double scale, int digits) {
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    std::printf("%s %.*f %.*f %.*f\n", name, digits, v.front() * scale, digits, v[v.size() / 2] * scale, digits,
+                v.back() * scale);
 }
-
-double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
 struct ScreenPoint {
     int x, y;
@@ -105,54 +101,27 @@ private:
     }
 };
 
-struct Share {
-    double cpuSeconds = 0, wallSeconds = 0;
-    int passes = 0;
-    double percent() const { return 100 * cpuSeconds / wallSeconds; }
-    double cpuPerPassUs() const { return cpuSeconds / passes * 1e6; }
-};
-
-// CPU and wall time from the moment it is made to each add().
-class Stopwatch {
-public:
-    Stopwatch() : cpu(ProcessCpuSeconds()), wall(Clock::now()) {}
-    void add(Share& share, int passes) const {
-        share.cpuSeconds += ProcessCpuSeconds() - cpu;
-        share.wallSeconds += Seconds(Clock::now() - wall);
-        share.passes += passes;
-    }
-
-private:
-    double cpu;
-    Clock::time_point wall;
-};
-
-// The floor for anything that wakes every 10 ms: a loop that only sleeps.
-void BareLoop(int passes, Share& share) {
-    Stopwatch watch;
-    for (int i = 0; i < passes; ++i) std::this_thread::sleep_for(10ms);
-    watch.add(share, passes);
-}
-
-using Instants = std::vector<Clock::time_point>;
-
 // Starts a normal game as soon as the program is idle and, while it waits untouched, notes
-// when its clock pauses start and end; then measures its CPU in segments, taking turns with a
-// bare loop of as many passes in the same thread (the game stands meanwhile, like after any
-// longer stop); then clicks, then closes the window.
+// when its clock pauses start and end, the CPU of each pass between them, and the CPU of
+// showing each update of the time field; then clicks, then closes the window.
 class GameHost : public QtHost {
 public:
-    Instants sleepStart, sleepEnd;
-    struct Segment {
-        Share game, bare;
-    };
-    std::vector<Segment> segments = std::vector<Segment>(kSegments);
-    std::vector<double> markDelays;  // seconds
+    int timedPasses = 0, clicks = 0;
+    std::vector<Clock::time_point> sleepStart, sleepEnd;
+    std::vector<double> passCpu;        // seconds, of the pass before each timed pause
+    std::vector<bool> passShowedTime;   // whether that pass showed the time field
+    std::vector<double> timeFieldCpu;   // seconds, of handing each update to the window
+    std::vector<double> markDelays;     // seconds
 
-    GameHost() {
+    void prepare(int units, int clickCount) {
+        timedPasses = units * 101 + 1;
+        clicks = clickCount;
         // No allocation inside the measured passes.
-        sleepStart.reserve(kSchedulePasses);
-        sleepEnd.reserve(kSchedulePasses);
+        sleepStart.reserve(std::size_t(timedPasses));
+        sleepEnd.reserve(std::size_t(timedPasses));
+        passCpu.reserve(std::size_t(timedPasses));
+        passShowedTime.reserve(std::size_t(timedPasses));
+        timeFieldCpu.reserve(std::size_t(units) + 2);
     }
 
     void waitForMessage(bool idle) override {
@@ -165,33 +134,37 @@ public:
         QtHost::waitForMessage(idle);
     }
 
+    // The time field's digits alone: the update of the clock unit, flushed by its pause.
+    void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) override {
+        bool timeField = changed.x1 >= TimeField.x1 && changed.x2 <= TimeField.x2 && changed.y1 >= TimeField.y1 &&
+                         changed.y2 <= TimeField.y2;
+        double cpu = ThreadCpuSeconds();
+        QtHost::showCanvas(pixels, width, height, changed);
+        if (timeField && timing()) {
+            timeFieldCpu.push_back(ThreadCpuSeconds() - cpu);
+            showedTime = true;
+        }
+    }
+
     void sleepMs(int milliseconds) override {
         if (milliseconds != 10) return QtHost::sleepMs(milliseconds);
         int k = passes++ - kSettlePasses;
-        if (k >= 0 && k < kSchedulePasses) {
+        if (k >= 0 && k < timedPasses) {
+            double cpu = ThreadCpuSeconds();
+            if (k > 0) {
+                passCpu.push_back(cpu - cpuAtWake);
+                passShowedTime.push_back(showedTime);
+            }
+            showedTime = false;
             sleepStart.push_back(Clock::now());
             QtHost::sleepMs(milliseconds);
             sleepEnd.push_back(Clock::now());
-            // The game's turn starts with the work of its next pass.
-            if (k == kSchedulePasses - 1) gameTurn = Stopwatch();
+            cpuAtWake = ThreadCpuSeconds();
             return;
         }
-        int c = k - kSchedulePasses;
-        if (c < 0 || c >= kSegments * kSegmentPasses) {
-            QtHost::sleepMs(milliseconds);
-            if (c == kSegments * kSegmentPasses) startClicking();
-            if (clicker.done) WindowCloseRequested();
-            return;
-        }
-        Segment& segment = segments[std::size_t(c / kSegmentPasses)];
-        int i = c % kSegmentPasses;
         QtHost::sleepMs(milliseconds);
-        if ((i + 1) % kTurnPasses == 0 || i + 1 == kSegmentPasses) {
-            int turn = i % kTurnPasses + 1;
-            gameTurn.add(segment.game, turn);
-            BareLoop(turn, segment.bare);
-            gameTurn = Stopwatch();
-        }
+        if (k == timedPasses) startClicking();
+        if (k > timedPasses && clicker.done) WindowCloseRequested();
     }
 
     // The pick's mark is flushed to the screen just before its sound plays.
@@ -205,14 +178,19 @@ public:
     }
 
 private:
-    bool gameStarted = false;
+    bool gameStarted = false, showedTime = false;
     int passes = 0;
-    Stopwatch gameTurn;
+    double cpuAtWake = 0;
     Clicker clicker;
+
+    bool timing() const {
+        int k = passes - kSettlePasses;
+        return k > 0 && k < timedPasses;
+    }
 
     void startClicking() {
         std::vector<ScreenPoint> targets;
-        for (int i = 0; i < kClicks; ++i) {
+        for (int i = 0; i < clicks; ++i) {
             ScreenPoint p;
             canvasToScreen(CellX(i % kColumns) + 18, CellY(kRows - 1) + 22, p.x, p.y);
             targets.push_back(p);
@@ -224,42 +202,40 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s UNITS CLICKS\n", argv[0]);
+        return 2;
+    }
+    int units = std::atoi(argv[1]), clicks = std::atoi(argv[2]);
     QtApplication app(argc, argv);
     GameHost host;
+    host.prepare(units, clicks);
     int status = RunProgram(host);
-    if (status != 0 || host.segments.back().bare.passes == 0) {
+    if (status != 0 || int(host.sleepEnd.size()) != host.timedPasses) {
         std::fprintf(stderr, "bench_game: the game did not wait for input (status %d)\n", status);
         return 1;
     }
-    std::vector<double> pauses, costs, units, ratios, extras, gameShares, bareShares;
-    const Instants &starts = host.sleepStart, &ends = host.sleepEnd;
+    std::vector<double> pauses, costs, unitLengths, plainPasses, timePasses, afterTimePasses;
+    const auto &starts = host.sleepStart, &ends = host.sleepEnd;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         pauses.push_back(Seconds(ends[i] - starts[i]));
         if (i + 1 < starts.size()) costs.push_back(Seconds(starts[i + 1] - ends[i]));
-        if (i + 101 < starts.size()) units.push_back(Seconds(starts[i + 101] - starts[i]));
+        if (i % 101 == 0 && i + 101 < starts.size()) unitLengths.push_back(Seconds(starts[i + 101] - starts[i]));
     }
-    for (const auto& s : host.segments) {
-        ratios.push_back(s.game.percent() / s.bare.percent());
-        extras.push_back(s.game.cpuPerPassUs() - s.bare.cpuPerPassUs());
-        gameShares.push_back(s.game.percent());
-        bareShares.push_back(s.bare.percent());
+    // The pass that hands the time field to the window, and the one after it, which finds
+    // Qt's loop touched.
+    for (std::size_t i = 0; i < host.passCpu.size(); ++i) {
+        bool afterTime = i > 0 && host.passShowedTime[i - 1];
+        (host.passShowedTime[i] ? timePasses : afterTime ? afterTimePasses : plainPasses).push_back(host.passCpu[i]);
     }
-    std::printf("pause_median_us %.1f\n", Median(pauses) * 1e6);
-    std::printf("pass_cost_median_us %.1f\n", Median(costs) * 1e6);
-    std::printf("pass_cost_max_us %.1f\n", Max(costs) * 1e6);
-    std::printf("unit_median_s %.5f\n", Median(units));
-    std::printf("unit_max_s %.5f\n", Max(units));
-    std::printf("game_cpu_percent %.3f\n", Median(gameShares));
-    std::printf("bare_cpu_percent %.3f\n", Median(bareShares));
-    std::printf("ratio_median %.3f\n", Median(ratios));
-    std::printf("ratios");
-    for (double r : ratios) std::printf(" %.2f", r);
-    std::printf("\n");
-    std::printf("extra_cpu_per_pass_us %.1f\n", Median(extras));
-    std::printf("marks %zu of %d\n", host.markDelays.size(), kClicks);
-    if (!host.markDelays.empty()) {
-        std::printf("mark_delay_median_ms %.2f\n", Median(host.markDelays) * 1e3);
-        std::printf("mark_delay_max_ms %.2f\n", Max(host.markDelays) * 1e3);
-    }
+    PrintStats("pause_ms", pauses, 1e3, 3);
+    PrintStats("pass_wall_us", costs, 1e6, 1);
+    PrintStats("pass_cpu_us", plainPasses, 1e6, 1);
+    PrintStats("time_pass_cpu_us", timePasses, 1e6, 1);
+    PrintStats("after_time_pass_cpu_us", afterTimePasses, 1e6, 1);
+    PrintStats("time_field_cpu_us", host.timeFieldCpu, 1e6, 1);
+    PrintStats("unit_s", unitLengths, 1, 5);
+    std::printf("marks %zu of %d\n", host.markDelays.size(), clicks);
+    PrintStats("mark_delay_ms", host.markDelays, 1e3, 2);
     return 0;
 }

@@ -1,11 +1,12 @@
 // Start-up time: the real program on the Qt host, from the exec of this process to the first
-// frame of the finished game screen in an exposed window; prints milliseconds and ends.
+// frame of the finished game screen in an exposed window; prints its wall and CPU
+// milliseconds (first_frame.h) and ends.
 // Usage: bench_startup LAUNCH, where LAUNCH is the wall time of the exec in seconds since the
 // epoch (bash: "$EPOCHREALTIME"); run it in a folder that holds the game's data files.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "first_frame.h"
 #include "services/canvas.h"
 #include "services/program.h"
 #include "services/qt_host.h"
@@ -42,9 +43,7 @@ private:
 
     void finishIfPainted() {
         if (!screenReady || !windowExposed()) return;
-        double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-        std::printf("%.1f\n", (now - launchSeconds) * 1000);
-        std::fflush(stdout);
+        ReportFirstFrame(launchSeconds);
         EndProgram(0);
     }
 };

@@ -1,5 +1,6 @@
 // The headless host: scripted input is delivered when the program handles messages and
-// the virtual clock has reached it; pauses and sounds move the clock at once.
+// the virtual clock has reached it; pauses and sounds move the clock at once, the pauses on
+// the real host's schedule.
 #include "headless_host.h"
 
 #include <QGuiApplication>
@@ -87,6 +88,7 @@ void HeadlessHost::waitForMessage(bool idle) {
     if (next == script.size() && whenIdle) whenIdle(*this);
     if (next == script.size()) EndProgram(kScriptEnded);
     now = std::max(now, script[next].at);
+    pauses.restart();
     deliverDue();
 }
 
@@ -98,13 +100,17 @@ void HeadlessHost::setMenuEnabled(const std::string& popup, bool enabled) {
 int HeadlessHost::messageBox(const std::string& title, const std::string& text, int buttons, int icon) {
     if (onBlock) onBlock("box");
     boxes.push_back({title, text, buttons, icon, now});
+    pauses.restart();
     return 0;
 }
 
 void HeadlessHost::sleepMs(int milliseconds) {
     if (onBlock) onBlock("pause");
-    advance(milliseconds * 1000LL);
+    std::int64_t end = pauses.end(now * 1000, milliseconds * 1000000LL) / 1000;
+    if (end > now) advance(end - now);
 }
+
+void HeadlessHost::stall(std::int64_t us) { advance(us); }
 
 int HeadlessHost::secondsSinceMidnight() { return int((timeOfDay + now / 1000000) % 86400); }
 
@@ -113,6 +119,7 @@ void HeadlessHost::playWave(const Wave& wave) {
     auto length = std::int64_t(wave.seconds() * 1e6);
     sounds.push_back({wave.name, now, length});
     advance(length);
+    pauses.restart();
 }
 
 int RunWithoutScreen(int argc, char** argv, int (*body)(int, char**)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host.h"
+#include "pause_schedule.h"
 
 class HeadlessHost : public Host {
 public:
@@ -81,9 +82,14 @@ public:
     void playWave(const struct Wave& wave) override;
     void beep() override { ++beeps; }
 
+    // The program is stopped for `us` microseconds, as a busy or suspended machine may stop
+    // it at any moment: the virtual clock moves on, and nothing else happens.
+    void stall(std::int64_t us);
+
 private:
     std::vector<Input> script;  // sorted by time
     std::size_t next = 0;
+    PauseSchedule pauses;
     std::int64_t lastScripted() const;
     void advance(std::int64_t us);
     void deliverDue();

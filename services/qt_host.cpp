@@ -44,6 +44,7 @@
 
 #include "loop_watch.h"
 #include "monotonic_clock.h"
+#include "pause_schedule.h"
 #include "scaled_view.h"
 #include "sdl_audio.h"
 #include "translate.h"
@@ -276,11 +277,24 @@ struct QtHost::Impl {
     std::map<std::string, QMenu*> popups;
     SdlAudio audio;
     LoopWatch watch;
-    Nanoseconds plannedEnd = -1;    // of the last pause; -1: the next pause starts the schedule
+    PauseSchedule schedule;
     bool directPostsNothing = false;  // drawing straight to the screen leaves Qt's loop as it was
+
+    bool iconShown = false;
 
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
+
+    // The game's own icon, in every size built into the program. Reading the pictures takes
+    // a few milliseconds, so the window gets it once its first frame is on the screen: at
+    // the first wait or box.
+    void showIcon() {
+        if (iconShown || !form) return;
+        iconShown = true;
+        QIcon icon;
+        for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
+        form->setWindowIcon(icon);
+    }
 };
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
@@ -299,10 +313,6 @@ void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
     impl->form = form;
     form->setWindowTitle(QString::fromStdString(spec.title));
-    // The game's own icon, in every size built into the program.
-    QIcon icon;
-    for (const QString& file : QDir(":/icons").entryList()) icon.addFile(":/icons/" + file);
-    form->setWindowIcon(icon);
     for (const auto& p : spec.popups)
         impl->popups[p.name] = form->menuBar()->addMenu(QString::fromStdString(p.caption));
     for (const auto& item : spec.items) {
@@ -376,10 +386,11 @@ void QtHost::handleMessages() {
 }
 
 void QtHost::waitForMessage(bool idle) {
+    impl->showIcon();
     if (idle) impl->audio.rest();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     impl->qtRan();
-    impl->plannedEnd = -1;
+    impl->schedule.restart();
 }
 
 void QtHost::setMenuEnabled(const std::string& popup, bool enabled) {
@@ -399,35 +410,32 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
         {{B::Yes, 5}, {B::No, 6}, {B::Cancel, 1}},
         {{B::Yes, 5}, {B::No, 6}},
         {{B::Retry, 3}, {B::Cancel, 1}}};
+    impl->showIcon();
     QMessageBox box(icons[icon], QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
                     impl->form);
     for (const auto& [button, result] : sets[buttons]) box.addButton(button);
     box.exec();
     impl->qtRan();
-    impl->plannedEnd = -1;
+    impl->schedule.restart();
     B pressed = box.standardButton(box.clickedButton());
     for (const auto& [button, result] : sets[buttons])
         if (button == pressed) return result;
     return sets[buttons].back().second;  // closed without a button: the escape button
 }
 
-// The game's clock counts 10-ms pauses, so each pause ends at the planned end of the one
-// before plus its length, whatever the pass between them cost and however late the system
-// woke the program. After a longer stop the schedule starts again from now. The pause is a
-// plain sleep, the cheapest wait there is: what arrives during it is handled after it, never
+// The game's clock counts 10-ms pauses, so each pause ends on the schedule, whatever the
+// pass before it cost and however late the system woke the program. The pause is a plain
+// sleep, the cheapest wait there is: what arrives during it is handled after it, never
 // during it.
 void QtHost::sleepMs(int milliseconds) {
-    Nanoseconds length = Nanoseconds(milliseconds) * 1000000, now = MonotonicNow();
-    if (impl->plannedEnd < 0 || now - impl->plannedEnd > length) impl->plannedEnd = now;
-    impl->plannedEnd += length;
-    SleepUntil(impl->plannedEnd);
+    SleepUntil(impl->schedule.end(MonotonicNow(), Nanoseconds(milliseconds) * 1000000));
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
 void QtHost::playWave(const Wave& wave) {
     impl->audio.play(wave);
-    impl->plannedEnd = -1;
+    impl->schedule.restart();
 }
 
 void QtHost::beep() { QApplication::beep(); }

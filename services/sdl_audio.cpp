@@ -1,5 +1,5 @@
 // SDL audio: each sound opens the device, plays to its end and closes it; a machine without a
-// device is found out once, at start.
+// device is found out once, when the program first goes idle.
 #include "sdl_audio.h"
 
 #include <SDL.h>
@@ -47,10 +47,7 @@ bool Probe() {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    worker = std::thread([this] { available = Probe(); });
-}
+SdlAudio::SdlAudio() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 
 SdlAudio::~SdlAudio() {
     finishWorker();
@@ -62,6 +59,11 @@ void SdlAudio::finishWorker() {
 }
 
 void SdlAudio::rest() {
+    if (!probed) {
+        probed = true;
+        worker = std::thread([this] { available = Probe(); });
+        return;
+    }
     if (!running) return;
     running = false;
     worker = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
@@ -69,6 +71,10 @@ void SdlAudio::rest() {
 
 void SdlAudio::play(const Wave& wave) {
     finishWorker();
+    if (!probed) {  // a sound before the program was ever idle
+        probed = true;
+        available = Probe();
+    }
     if (!available || wave.data.empty()) return;
     if (!running && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     running = true;

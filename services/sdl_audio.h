@@ -7,19 +7,21 @@ struct Wave;
 
 // While the audio subsystem runs, its device-watching thread wakes the process several
 // times a second, and stopping it can take a tenth of a second. So it is probed in the
-// background at start, started again by the first sound of a game, and stopped in the
-// background when the program goes idle.
+// background when the program first goes idle, after its first frame (the probe's sound
+// server set-up would otherwise compete with the start-up), started again by the first sound
+// of a game, and stopped in the background when the program goes idle.
 class SdlAudio {
 public:
     SdlAudio();
     ~SdlAudio();
     // Returns when the sound has been heard to its end (at once when there is no device).
     void play(const Wave& wave);
-    // The program is idle: the subsystem may stop.
+    // The program is idle: the subsystem may stop; the first time, the probe starts.
     void rest();
 
 private:
     std::thread worker;   // the probe, or a stop
+    bool probed = false;
     bool available = false;
     bool running = false;
     void finishWorker();

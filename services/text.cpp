@@ -33,12 +33,14 @@ QFont CellFont(int scaleY) {
     font.setPixelSize(16 * scaleY);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferFullHinting);
-    static bool warned = false;
-    QString used = QFontInfo(font).family();
-    if (!warned && used != kFontFamily && used != kFontFamilyJapanese) {
-        warned = true;
-        std::fprintf(stderr, "zelmora: font %s is missing; text uses %s, clipped to its cells\n", kFontFamily,
-                     used.toUtf8().constData());
+    // Checked once: the font the system gives for the family does not change while it runs.
+    static bool checked = false;
+    if (!checked) {
+        checked = true;
+        QString used = QFontInfo(font).family();
+        if (used != kFontFamily && used != kFontFamilyJapanese)
+            std::fprintf(stderr, "zelmora: font %s is missing; text uses %s, clipped to its cells\n", kFontFamily,
+                         used.toUtf8().constData());
     }
     return font;
 }

@@ -246,7 +246,8 @@ TEST_P(ClockRunsOut, EndsTheGameWithTheBand) {
     ASSERT_EQ(stops[sound].why, "sound");
     std::size_t band = sound - 51;
     for (std::size_t i = band; i < sound; ++i) EXPECT_EQ(lengthMs(i), 50);
-    EXPECT_EQ(stops[band].at - stops[band - 1].at, 10000);  // the last clock step
+    // The last clock step, whose pause ends 10 ms after the one before it ended.
+    EXPECT_EQ(stops[band].at - stops[band - 1].at, 10000 - host.passCost);
     int clockSteps = 0;
     for (std::size_t i = 0; i < band; ++i) clockSteps += stops[i].why == "pause";
     EXPECT_EQ(clockSteps, 260 * 101);
@@ -364,6 +365,57 @@ TEST_F(GameFlowTest, HoldingTheButtonStopsTheClock) {
     ASSERT_LT(held + 1, stops.size());
     EXPECT_EQ(position(stops[held]) - position(stops[held + 1]), 1);
 }
+
+// The clock keeps its schedule: a pass that woke late is made up by the passes after it, so
+// the unit still ends 1.01 s after the one before; a longer stop starts the schedule anew
+// from the end of the stop, without a burst of passes. Every unit is 101 clock steps.
+struct StallCase {
+    const char* name;
+    int stallMs;    // at the 51st clock step of the unit from 250 to 249
+    bool caughtUp;  // else the schedule starts anew
+};
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockStall : public GameFlowTest, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(ClockStall, IsMadeUpWithinABound) {
+    StallCase c = GetParam();
+    std::int64_t stallEnd = -1;
+    watch = [this, c, &stallEnd](const char* why) {
+        const Stop& s = stops.back();
+        if (std::string(why) != "pause" || s.timeLeft != 250 || s.tickCount != 50 || stallEnd >= 0) return;
+        host.stall(c.stallMs * 1000LL);
+        stallEnd = host.now;
+    };
+    play("PLAY1", [](HeadlessHost& h, int calls) {
+        if (calls == 0) h.click(kGiveUpX, kGiveUpY, 20000);
+    });
+    EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
+    // A unit ends with its 101st pause; the pass after it polls, then pauses again.
+    auto unitEnd = [this](int timeLeft) {
+        for (const Stop& s : stops)
+            if (s.why == "pause" && s.timeLeft == timeLeft) return s.at - host.passCost;
+        return std::int64_t(-1);
+    };
+    for (int timeLeft : {250, 249}) {
+        int steps = 0;
+        for (const Stop& s : stops) steps += s.why == "pause" && s.timeLeft == timeLeft;
+        EXPECT_EQ(steps, 101) << "the unit from " << timeLeft;
+    }
+    ASSERT_GE(stallEnd, 0);
+    if (c.caughtUp) {
+        EXPECT_EQ(unitEnd(249) - unitEnd(250), 1010000);
+    } else {
+        EXPECT_EQ(unitEnd(249) - stallEnd, 51 * 10000);  // the 51st to the 101st step
+    }
+    EXPECT_EQ(unitEnd(248) - unitEnd(249), 1010000);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFlow, ClockStall,
+                         ::testing::Values(StallCase{"Late40ms", 40, true}, StallCase{"Late90ms", 90, true},
+                                           StallCase{"Stopped150ms", 150, false},
+                                           StallCase{"Stopped2s", 2000, false}),
+                         [](const auto& info) { return info.param.name; });
 
 // Every round starts on a freshly drawn felt, whatever the hi-score table, the last round
 // or the last game left on it, and shows its round and the points of that moment in their

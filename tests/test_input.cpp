@@ -139,7 +139,7 @@ protected:
 struct QuickClickCase {
     const char* name;
     int picksBefore;    // of other tiles, before the quick click
-    int afterMs;        // from the last release before it
+    int afterMs;        // from the last release before it; the polls are 10 ms apart
     const char* block;  // what the quick click falls into
 };
 void PrintTo(const QuickClickCase& c, std::ostream* os) { *os << c.name; }
@@ -160,9 +160,9 @@ TEST_P(QuickClick, IsSeenAtTheNextPoll) {
     while (stops[--s].why != "sound") {
     }
     ASSERT_GE(s, 2u);
-    // The pass that saw it: one clock pause, right after the block.
+    // The pass that saw it: one clock pause, right after the block, and its poll.
     EXPECT_EQ(stops[s - 1].why, "pause");
-    EXPECT_EQ(stops[s].at - stops[s - 1].at, 10000 + host.passCost);
+    EXPECT_LE(stops[s].at - stops[s - 1].at, 10000 + host.passCost);
     EXPECT_EQ(stops[s - 2].why, c.block);
     if (c.picksBefore == 2) {  // the miss pause follows the second sound
         EXPECT_EQ(stops[s - 2].at, host.sounds[1].at + host.sounds[1].length);
@@ -174,7 +174,7 @@ TEST_P(QuickClick, IsSeenAtTheNextPoll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, QuickClick,
-                         ::testing::Values(QuickClickCase{"InsideOnePass", 0, 1000, "pause"},
+                         ::testing::Values(QuickClickCase{"InsideOnePass", 0, 1005, "pause"},
                                            QuickClickCase{"DuringASound", 1, 30, "sound"},
                                            QuickClickCase{"InsideThePauseOfAMiss", 2, 150, "pause"}),
                          [](const auto& info) { return info.param.name; });

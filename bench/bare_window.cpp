@@ -1,0 +1,67 @@
+// The floor that the program's start-up and memory are measured against: a bare Qt window
+// with one menu and a 667 × 544 image painted once, from the same Qt as the program. Prints
+// the wall and CPU milliseconds from the exec of this process to its first painted frame
+// (first_frame.h), then ends, or with "stay" goes on running until it is killed.
+// Usage: bench_bare_window LAUNCH [stay], where LAUNCH is the wall time of the exec in
+// seconds since the epoch (bash: "$EPOCHREALTIME").
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "first_frame.h"
+
+namespace {
+
+double launchSeconds;
+bool stay = false;
+
+class Frame : public QWidget {
+public:
+    Frame() : image(667, 544, QImage::Format_RGB32) {
+        image.fill(Qt::darkGreen);
+        setMinimumSize(image.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawImage(0, 0, image);
+        if (reported) return;
+        reported = true;
+        // The frame is flushed to the window once this paint has returned.
+        QTimer::singleShot(0, this, [] {
+            ReportFirstFrame(launchSeconds);
+            if (!stay) QCoreApplication::quit();
+        });
+    }
+
+private:
+    QImage image;
+    bool reported = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s LAUNCH-SECONDS [stay]\n", argv[0]);
+        return 2;
+    }
+    launchSeconds = std::strtod(argv[1], nullptr);
+    stay = argc > 2 && std::strcmp(argv[2], "stay") == 0;
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("bare window");
+    window.menuBar()->addMenu("Game")->addAction("Quit", &app, &QCoreApplication::quit);
+    window.setCentralWidget(new Frame);
+    window.show();
+    return app.exec();
+}
