@@ -82,7 +82,7 @@ void HeadlessHost::deliverDue() {
         case Input::Shortcut: WindowShortcutPressed(in.item); break;
         case Input::Close: WindowCloseRequested(); break;
         case Input::KeyPress: WindowKeyPressed(in.key, in.repeated); break;
-        case Input::Minimize: WindowMinimized(); break;
+        case Input::Minimize: WindowLookedAway(); break;
         }
     }
 }

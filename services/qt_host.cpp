@@ -1,10 +1,16 @@
-// The Qt window. The canvas widget shows the retained canvas at the largest whole-number
-// scale that fits, nearest-neighbour and centred, and maps the mouse back to canvas pixels.
+// The Qt window. The canvas widget shows the retained canvas as large as the window allows
+// at any device scale (scaled_view.h) and maps the mouse back to canvas pixels.
 // The game's pauses keep a fixed schedule, and Qt's loop runs only when what can give it
 // work has something for it (loop_watch.h).
 #include "qt_host.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -17,20 +23,29 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "loop_watch.h"
 #include "monotonic_clock.h"
 #include "pause_schedule.h"
+#include "scaled_view.h"
 #include "sdl_audio.h"
 #include "translate.h"
 #include "window.h"
@@ -56,75 +71,95 @@ bool ReportGameKey(QKeyEvent* e) {
     return true;
 }
 
-// The board cursor's look: two pixels of yellow with a dark pixel inside them, seen alike
-// on tile faces, the tile back and the felt.
-const QColor kCursorColor(255, 214, 0), kCursorEdge(40, 24, 0);
+// The board cursor's look, opaque: two pixels of yellow with a dark pixel inside them, seen
+// alike on tile faces, the tile back and the felt.
+constexpr std::uint32_t kCursorColor = 0xFFFFD600, kCursorEdge = 0xFF281800;
 
+// The window's place, size and full-screen state, kept between runs in the player's
+// config folder.
+QSettings WindowSettings() { return QSettings("zelmora", "window"); }
+
+// Shows the retained canvas as large as the view allows (scaled_view.h). Its pixels go
+// straight into the window's backing store, in device pixels: on an expose, a resize or a
+// change of scale as Qt's paint, and for a change of the canvas without any paint at all,
+// so that a small change costs what its pixels cost.
 class CanvasView : public QWidget {
 public:
-    CanvasView(int width, int height) : image(width, height, QImage::Format_RGB32) {
-        image.fill(Qt::black);
+    CanvasView(int width, int height) : pixels(std::size_t(width) * height, 0), canvasWidth(width), canvasHeight(height) {
         setMouseTracking(true);
-        setMinimumSize(width, height);
+        setMinimumSize(width / 2, height / 2);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    QImage image;
-    QRect cursor;  // the board cursor's rectangle in canvas pixels; null: none
+    std::vector<std::uint32_t> pixels;  // the retained canvas, 0xRRGGBB
+    Rect cursor = kNoRect;  // the board cursor's rectangle in canvas pixels
 
-    int scale() const { return std::max(1, std::min(width() / image.width(), height() / image.height())); }
-    QPoint origin() const {
-        int s = scale();
-        return {(width() - image.width() * s) / 2, (height() - image.height() * s) / 2};
-    }
-    QRect toWidget(const QRect& r) const {
-        int s = scale();
-        return {origin() + r.topLeft() * s, r.size() * s};
+    // Puts the canvas area `r` on the screen now. false: it was left to Qt's paint, since
+    // the area touches the view's edge, which device pixels it shares with its neighbours,
+    // or the window has no current backing store to draw into.
+    bool showDirectly(Rect r) {
+        QWidget* top = window();
+        QWindow* handle = top->windowHandle();
+        QBackingStore* store = top->backingStore();
+        if (!handle || !handle->isExposed() || !store) return false;
+        const Layout& l = layout();
+        QRect area = areaOf(l, r);
+        if (!rect().adjusted(1, 1, -1, -1).contains(area)) return false;
+        QRegion region(area.translated(l.offset));
+        store->beginPaint(region);
+        bool drawn = draw(l, store, area);
+        store->endPaint();
+        if (drawn) store->flush(region, handle);
+        return drawn;
     }
 
-    void showCursor(const QRect& r) {
-        QRect old = cursor;
+    // The view's logical pixels that cover the device pixels showing the canvas area `r`.
+    QRect areaOf(Rect r) { return areaOf(layout(), r); }
+
+    // The canvas pixel under a point of the view, in its logical pixels.
+    void toCanvas(QPointF p, int& x, int& y) {
+        const Layout& l = layout();
+        QPointF device = (p + QPointF(l.offset)) * l.scale - QPointF(l.columns.first, l.rows.first);
+        l.view.toCanvas(device.x(), device.y(), x, y);
+    }
+
+    // The logical point of the view at the centre of a canvas pixel.
+    QPointF fromCanvas(int x, int y) {
+        const Layout& l = layout();
+        const ScaledView& v = l.view;
+        QPointF device(l.columns.first + v.x + (x + 0.5) * v.width / v.canvasWidth,
+                       l.rows.first + v.y + (y + 0.5) * v.height / v.canvasHeight);
+        return device / l.scale - QPointF(l.offset);
+    }
+
+    // Puts the board cursor on `r` (kNoRect: none): the canvas areas it leaves and enters
+    // are shown again, with the cursor over them.
+    void showCursor(Rect r) {
+        Rect old = cursor;
         cursor = r;
-        if (!old.isNull()) repaint(toWidget(old));
-        if (!r.isNull()) repaint(toWidget(r));
+        for (Rect area : {old, r})
+            if (!area.empty() && !showDirectly(area)) repaint(areaOf(area));
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        QRect target = toWidget(image.rect());
-        QRegion margin = QRegion(rect()).subtracted(target);
-        for (const QRect& m : margin) p.fillRect(m, Qt::black);
-        QRect dirty = event->rect() & target;
-        if (dirty.isEmpty()) return;
-        int s = scale();
-        QPoint o = origin();
-        // Source pixels that cover the dirty area, drawn scaled onto their place.
-        QRect src(QPoint((dirty.left() - o.x()) / s, (dirty.top() - o.y()) / s),
-                  QPoint((dirty.right() - o.x()) / s, (dirty.bottom() - o.y()) / s));
-        src &= image.rect();
-        p.drawImage(toWidget(src), image, src);
-        if (!cursor.isNull()) drawCursor(p);
-    }
-
-    // Over the canvas as it is shown: each ring of canvas pixels goes where the canvas's own
-    // pixels there are shown.
-    void drawCursor(QPainter& p) {
-        for (int ring = 0; ring < 3; ++ring) {
-            QRect r = cursor.adjusted(ring, ring, -ring, -ring);
-            QColor color = ring < 2 ? kCursorColor : kCursorEdge;
-            for (QRect side : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
-                               QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
-                p.fillRect(toWidget(side), color);
-        }
+        const Layout& l = layout();
+        if (draw(l, window()->backingStore(), event->rect())) return;
+        // A backing store that is no image of 32-bit pixels: through a painter.
+        QImage frame(l.view.viewWidth, l.view.viewHeight, QImage::Format_RGB32);
+        l.view.render(pixels.data(), {0, 0, frame.width() - 1, frame.height() - 1},
+                      reinterpret_cast<std::uint32_t*>(frame.bits()), frame.bytesPerLine() / 4);
+        drawCursor(l, QPoint(0, 0), frame.rect(), reinterpret_cast<std::uint32_t*>(frame.bits()),
+                   frame.bytesPerLine() / 4);
+        frame.setDevicePixelRatio(l.scale);
+        QPainter(this).drawImage(QPointF(0, 0), frame);
     }
 
     void report(QMouseEvent* e) {
-        QPointF pos = e->position() - QPointF(origin());
-        int s = scale();
-        WindowMouseMoved(int(std::floor(pos.x() / s)), int(std::floor(pos.y() / s)));
+        int x, y;
+        toCanvas(e->position(), x, y);
+        WindowMouseMoved(x, y);
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (!ReportGameKey(e)) QWidget::keyPressEvent(e);
@@ -137,6 +172,89 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         report(e);
         if (e->button() == Qt::LeftButton) WindowButtonChanged(false);
+    }
+
+private:
+    int canvasWidth, canvasHeight;
+    // Where the view lies in its window's backing store, in device pixels, and the canvas in it.
+    struct Layout {
+        double scale;
+        QPoint offset;       // of the view in the window, logical pixels
+        QSize size;          // of the view, logical pixels
+        Span columns, rows;  // of the view in the backing store
+        ScaledView view;
+    };
+    std::optional<Layout> cached;
+
+    const Layout& layout() {
+        double scale = devicePixelRatioF();
+        QPoint offset = mapTo(window(), QPoint(0, 0));
+        if (!cached || cached->scale != scale || cached->offset != offset || cached->size != size()) {
+            Span columns = DeviceSpan(offset.x(), offset.x() + width(), scale);
+            Span rows = DeviceSpan(offset.y(), offset.y() + height(), scale);
+            cached.emplace(Layout{scale, offset, size(), columns, rows,
+                                  ScaledView(canvasWidth, canvasHeight, columns.end - columns.first,
+                                             rows.end - rows.first)});
+        }
+        return *cached;
+    }
+
+    QRect areaOf(const Layout& l, Rect r) {
+        Rect d = l.view.toView(r);
+        auto from = [&](int device, int first) { return int(std::floor((device + first) / l.scale)); };
+        auto to = [&](int device, int first) { return int(std::ceil((device + 1 + first) / l.scale)); };
+        return QRect(QPoint(from(d.x1, l.columns.first) - l.offset.x(), from(d.y1, l.rows.first) - l.offset.y()),
+                     QPoint(to(d.x2, l.columns.first) - l.offset.x() - 1, to(d.y2, l.rows.first) - l.offset.y() - 1));
+    }
+
+    // Draws the view's logical area `area` into the backing store's image, whose pixels Qt
+    // holds as 32-bit 0xAARRGGBB in every format taken here. Below and to the right the
+    // view reaches the window's edge: the device pixels that rounding leaves there are drawn
+    // as the black around the canvas.
+    bool draw(const Layout& l, QBackingStore* store, QRect area) {
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) return false;
+        auto* image = static_cast<QImage*>(device);
+        QImage::Format format = image->format();
+        if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+            format != QImage::Format_ARGB32_Premultiplied)
+            return false;
+        QRectF inWindow = QRectF(area.translated(l.offset));
+        QRect d(QPoint(std::max(int(std::floor(inWindow.left() * l.scale)), l.columns.first),
+                       std::max(int(std::floor(inWindow.top() * l.scale)), l.rows.first)),
+                QPoint(int(std::ceil((inWindow.right() + 1) * l.scale)), int(std::ceil((inWindow.bottom() + 1) * l.scale))));
+        d &= QRect(0, 0, image->width(), image->height());
+        if (d.isEmpty()) return true;
+        int stride = image->bytesPerLine() / 4;
+        auto* out = reinterpret_cast<std::uint32_t*>(image->bits()) + std::ptrdiff_t(d.top()) * stride + d.left();
+        l.view.render(pixels.data(),
+                      {d.left() - l.columns.first, d.top() - l.rows.first, d.right() - l.columns.first,
+                       d.bottom() - l.rows.first},
+                      out, stride);
+        drawCursor(l, QPoint(l.columns.first, l.rows.first), d, out, stride);
+        return true;
+    }
+
+    // The board cursor over the device pixels `d` just drawn, `out` at their top-left, the
+    // view's first device pixel at `origin`: each ring of canvas pixels on the device pixels
+    // whose centres lie in it, so that it scales as the canvas does and stays sharp.
+    void drawCursor(const Layout& l, QPoint origin, QRect d, std::uint32_t* out, std::ptrdiff_t stride) {
+        if (cursor.empty()) return;
+        for (int ring = 0; ring < 3; ++ring) {
+            Rect r{cursor.x1 + ring, cursor.y1 + ring, cursor.x2 - ring, cursor.y2 - ring};
+            std::uint32_t color = ring < 2 ? kCursorColor : kCursorEdge;
+            for (Rect side : {Rect{r.x1, r.y1, r.x2, r.y1}, Rect{r.x1, r.y2, r.x2, r.y2}, Rect{r.x1, r.y1, r.x1, r.y2},
+                              Rect{r.x2, r.y1, r.x2, r.y2}}) {
+                const ScaledView& v = l.view;
+                Span columns = DeviceSpan(side.x1, side.x2 + 1, double(v.width) / v.canvasWidth);
+                Span rows = DeviceSpan(side.y1, side.y2 + 1, double(v.height) / v.canvasHeight);
+                QRect shown = QRect(v.x + columns.first, v.y + rows.first, columns.end - columns.first,
+                                    rows.end - rows.first).translated(origin) & d;
+                for (int y = shown.top(); y <= shown.bottom(); ++y)
+                    std::fill_n(out + std::ptrdiff_t(y - d.top()) * stride + (shown.left() - d.left()), shown.width(),
+                                color);
+            }
+        }
     }
 };
 
@@ -160,16 +278,65 @@ private:
 };
 
 class MainForm : public QMainWindow {
+public:
+    QRect normalPlace;  // place and size while neither maximised, full screen nor minimised
+
+    // Keeps the window within the available area of its screen: a window too large for it
+    // is made smaller with its canvas area's shape kept, then moved inside.
+    void keepOnScreen() {
+        QRect room = screen()->availableGeometry();
+        QSize frame = frameGeometry().size() - size();
+        QSize menu(0, menuBar()->height());
+        QSize area = size() - menu, fits = room.size() - frame - menu;
+        if (area.width() > fits.width() || area.height() > fits.height())
+            resize(area.scaled(fits, Qt::KeepAspectRatio).expandedTo(minimumSize() - menu) + menu);
+        QRect outer = frameGeometry();
+        QPoint place(std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                     std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+        if (place != outer.topLeft()) move(place);
+    }
+    // Shows the window, kept on its screen also while the window manager frames and places
+    // it, which it tells in its own time.
+    void showOnScreen() {
+        keepOnScreen();
+        show();
+        auto* settling = new QTimer(this);
+        QObject::connect(settling, &QTimer::timeout, this, [this, settling] {
+            if (windowState() == Qt::WindowNoState) keepOnScreen();
+            if (++settlingTicks == 20) settling->deleteLater();
+        });
+        settling->start(100);
+    }
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         // The program ends at its next poll of the window; until then the window stays.
         WindowCloseRequested();
         e->ignore();
     }
-    // Only a minimisation counts: losing the focus to another window does not.
+    // The player looked away: another window took the keyboard focus (not a box of the
+    // program's own, which leaves an active window), or the window was minimised.
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange && isMinimized()) WindowMinimized();
+        if ((e->type() == QEvent::ActivationChange && !isActiveWindow() && !QApplication::activeWindow()) ||
+            (e->type() == QEvent::WindowStateChange && isMinimized()))
+            WindowLookedAway();
         QMainWindow::changeEvent(e);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        placed();
+        QMainWindow::moveEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        placed();
+        QMainWindow::resizeEvent(e);
+    }
+
+private:
+    int settlingTicks = 0;
+
+    void placed() {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            normalPlace = QRect(pos(), size());
     }
 };
 
@@ -182,6 +349,7 @@ struct QtHost::Impl {
     SdlAudio audio;
     LoopWatch watch;
     PauseSchedule schedule;
+    bool directPostsNothing = false;  // drawing straight to the screen leaves Qt's loop as it was
 
     bool iconShown = false;
 
@@ -202,7 +370,15 @@ struct QtHost::Impl {
 
 QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
 
-QtHost::~QtHost() { delete impl->form; }
+QtHost::~QtHost() {
+    if (MainForm* form = impl->form) {
+        QSettings settings = WindowSettings();
+        settings.setValue("place", form->normalPlace);
+        settings.setValue("maximized", form->isMaximized());
+        settings.setValue("fullScreen", form->isFullScreen());
+        delete form;
+    }
+}
 
 void QtHost::openWindow(const WindowSpec& spec) {
     auto* form = new MainForm;
@@ -230,26 +406,46 @@ void QtHost::openWindow(const WindowSpec& spec) {
         QObject::connect(action, &QAction::triggered, [name] { WindowMenuChosen(name); });
     }
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
+    impl->directPostsNothing = QGuiApplication::platformName() == "xcb";
     form->setCentralWidget(impl->view);
     impl->view->setFocus();
     form->menuBar()->installEventFilter(new MenuBarKeys(form, impl->view));
-    // The client area is the canvas; the window adds the menu bar and its frame.
-    form->resize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height());
-    form->move(spec.x, spec.y);
-    form->show();
+    // F11 toggles full screen, also while a game runs; the menu bar stays.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), form);
+    QObject::connect(fullScreen, &QShortcut::activated,
+                     [form] { form->setWindowState(form->windowState() ^ Qt::WindowFullScreen); });
+    // The client area is the canvas at its natural size, or the place and size the window
+    // had when the program last ended; made smaller where the screen is smaller.
+    QSettings settings = WindowSettings();
+    QRect place(QPoint(spec.x, spec.y), QSize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height()));
+    place = settings.value("place", place).toRect();
+    form->resize(place.size());
+    form->move(place.topLeft());
+    form->normalPlace = place;
+    Qt::WindowStates state;
+    if (settings.value("maximized").toBool()) state |= Qt::WindowMaximized;
+    if (settings.value("fullScreen").toBool()) state |= Qt::WindowFullScreen;
+    form->setWindowState(state);
+    form->showOnScreen();
     // Window managers may place a window anew when they map it.
-    QPoint place(spec.x, spec.y);
-    QTimer::singleShot(0, form, [form, place] { form->move(place); });
+    QTimer::singleShot(0, form, [form, place] {
+        if (form->windowState() == Qt::WindowNoState) form->move(place.topLeft());
+    });
     QCoreApplication::processEvents();
 }
 
 void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
     CanvasView* v = impl->view;
     if (!v) return;
-    // A 32-bit image's rows are exactly its width long, like the canvas's.
-    CopyCanvasArea(pixels, width, r, reinterpret_cast<std::uint32_t*>(v->image.bits()));
-    // repaint, not update: the change must be on the screen before the program blocks.
-    v->repaint(v->toWidget(QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2))));
+    CopyCanvasArea(pixels, width, r, v->pixels.data());
+    // Straight to the screen needs no run of Qt's loop. Otherwise repaint, not update: the
+    // change must be on the screen before the program blocks.
+    if (v->showDirectly(r)) {
+        // Under X11 that posts nothing to Qt's loop and starts no timer; elsewhere it may.
+        if (!impl->directPostsNothing) impl->qtRan();
+        return;
+    }
+    v->repaint(v->areaOf(r));
     impl->qtRan();
 }
 
@@ -271,7 +467,7 @@ void QtHost::waitForMessage(bool idle) {
 
 void QtHost::showBoardCursor(Rect r) {
     if (!impl->view) return;
-    impl->view->showCursor(r.empty() ? QRect() : QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2)));
+    impl->view->showCursor(r);
     impl->qtRan();
 }
 
@@ -326,16 +522,106 @@ bool QtHost::windowExposed() const {
     return impl->form && impl->form->windowHandle() && impl->form->windowHandle()->isExposed();
 }
 
+// In device pixels of a screen at the origin, as the X test extension takes them.
 void QtHost::canvasToScreen(int x, int y, int& screenX, int& screenY) const {
-    QPoint p = impl->view->mapToGlobal(impl->view->toWidget(QRect(x, y, 1, 1)).center());
-    screenX = p.x();
-    screenY = p.y();
+    QPointF p = impl->view->mapToGlobal(impl->view->fromCanvas(x, y)) * impl->view->devicePixelRatioF();
+    screenX = int(std::floor(p.x()));
+    screenY = int(std::floor(p.y()));
 }
 
+namespace {
+
+// A runtime folder of the process's own when the session gave none: Qt and the sound
+// libraries keep their sockets and locks there instead of warning and making folders of
+// their own in the config and temp folders. Private (0700) and removed at exit.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given && *given) return;
+        const char* temp = std::getenv("TMPDIR");
+        std::string name = std::string(temp && *temp ? temp : "/tmp") + "/zelmora-runtime-XXXXXX";
+        if (!mkdtemp(name.data())) return;
+        path = name;
+        setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+        made = path;
+    }
+    ~RuntimeFolder() { remove(); }
+    static void remove() {
+        if (made.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(made, ignored);
+        made.clear();
+    }
+
+private:
+    std::string path;
+    static inline std::string made;  // for the exit without a display, which skips destructors
+};
+
+// Qt's messages while it connects to the display are held back: a failure to connect is
+// told in one line and ends the program with status 1; after a good start they are shown.
+std::string heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains("platform plugin")) {
+        bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+        const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+        const char* name = std::getenv(variable);
+        if (name && *name)
+            std::fprintf(stderr, "zelmora: cannot open the display \"%s\"\n", name);
+        else
+            std::fprintf(stderr, "zelmora: cannot open the display (%s is not set)\n", variable);
+        RuntimeFolder::remove();
+        std::_Exit(1);
+    }
+    heldMessages += qFormatLogMessage(type, context, text).toStdString() + "\n";
+    if (type == QtFatalMsg) std::fputs(heldMessages.c_str(), stderr);
+}
+
+// A request from outside to end (SIGTERM as the session ends, SIGINT, SIGHUP) ends the
+// program as closing its window does, at its next poll, so that its window's place is kept
+// and its runtime folder removed. The handler only writes to a pipe that Qt's loop watches.
+int signalPipe[2] = {-1, -1};
+
+void SignalArrived(int) {
+    char one = 1;
+    [[maybe_unused]] ssize_t written = write(signalPipe[1], &one, 1);
+}
+
+void EndOnSignals(QObject* owner) {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char taken;
+        while (read(signalPipe[0], &taken, 1) > 0) {
+        }
+        WindowCloseRequested();
+    });
+    struct sigaction action {};
+    action.sa_handler = SignalArrived;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+QApplication* ConnectedApplication(int& argc, char** argv) {
+    QtMessageHandler qtOwn = qInstallMessageHandler(HoldMessage);
+    auto* app = new QApplication(argc, argv);
+    qInstallMessageHandler(qtOwn);
+    std::fputs(heldMessages.c_str(), stderr);
+    heldMessages.clear();
+    return app;
+}
+
+}  // namespace
+
 struct QtApplication::Impl {
-    QApplication app;
+    RuntimeFolder runtime;
+    std::unique_ptr<QApplication> app;
     QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
-    Impl(int& argc, char** argv) : app(argc, argv) {
+    Impl(int& argc, char** argv) : app(ConnectedApplication(argc, argv)) {
+        EndOnSignals(app.get());
         QString language = QString::fromStdString(ChosenLanguage());
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
@@ -344,8 +630,9 @@ struct QtApplication::Impl {
 };
 
 QtApplication::QtApplication(int& argc, char** argv) {
-    // Whole-number device scales keep the canvas crisp on high-density screens.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Device scales as the desktop sets them (125 %, 150 %): the canvas fills its view at
+    // any ratio.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Most updates of the canvas are small: the time field, once a second. Through shared
     // memory with the X server each one first waits for a round trip, to be sure the server
     // has read the one before; sent over the connection it is a single write.

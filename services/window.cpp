@@ -21,7 +21,7 @@ bool droppingSequenceInput;
 bool closeRequested;
 std::set<Key> keysPressed;
 std::deque<Key> boardKeys;
-bool minimized;
+bool lookedAway;
 Rect boardCursor = kNoRect;
 std::string quitItem;
 std::map<std::string, bool> popupEnabled;
@@ -104,12 +104,12 @@ bool TakeBoardKey(Key& key) {
     return true;
 }
 
-bool TakeWindowMinimized() { return std::exchange(minimized, false); }
+bool TakeLookedAway() { return std::exchange(lookedAway, false); }
 
 void ForgetInput() {
     keysPressed.clear();
     boardKeys.clear();
-    minimized = false;
+    lookedAway = false;
     pressLatched = false;
     pointerUsed = false;
 }
@@ -165,7 +165,7 @@ void WindowKeyPressed(Key key, bool repeated) {
         keysPressed.insert(key);
 }
 
-void WindowMinimized() { minimized = true; }
+void WindowLookedAway() { lookedAway = true; }
 
 // A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
 void WindowMenuChosen(const std::string& itemName) {
@@ -192,7 +192,7 @@ void ResetWindow() {
     closeRequested = false;
     keysPressed.clear();
     boardKeys.clear();
-    minimized = false;
+    lookedAway = false;
     boardCursor = kNoRect;
     quitItem.clear();
     popupEnabled.clear();

@@ -36,9 +36,10 @@ void SetMenuItemEnabled(const std::string& name, bool enabled);
 bool TakeKeyPress(Key key);
 // The first board key pressed and not yet taken, in the order pressed; false: none.
 bool TakeBoardKey(Key& key);
-// Whether the window was minimised since that was last taken or forgotten.
-bool TakeWindowMinimized();
-// Forgets the keys pressed, a minimisation, a quick click not yet polled and the pointer's
+// Whether the player looked away since that was last taken or forgotten: the window lost the
+// keyboard focus to another program's window or was minimised.
+bool TakeLookedAway();
+// Forgets the keys pressed, a look away, a quick click not yet polled and the pointer's
 // use: a game starts, and ends, with none of them pending.
 void ForgetInput();
 
@@ -61,7 +62,7 @@ void WindowMouseMoved(int x, int y);
 void WindowButtonChanged(bool down);
 // `repeated`: an auto-repeat of a held key, which is ignored.
 void WindowKeyPressed(Key key, bool repeated);
-void WindowMinimized();
+void WindowLookedAway();
 void WindowMenuChosen(const std::string& itemName);
 // The shortcut of an item: queued like its selection while the item may be chosen; the quit
 // item's shortcut closes the window while it cannot be.

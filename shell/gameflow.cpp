@@ -48,8 +48,8 @@ Pass GiveUp() {
 
 bool HoldWanted() {
     bool key = TakeKeyPress(Key::Hold);
-    bool minimized = TakeWindowMinimized();
-    return key || minimized;
+    bool lookedAway = TakeLookedAway();
+    return key || lookedAway;
 }
 
 // Ctrl+G among the board keys pressed since the last look; the others are dropped.
@@ -71,7 +71,7 @@ bool HoldGame() {
         WaitForWindowMessage();
         bool giveUp = GiveUpKeyPressed();
         if (!giveUp && TakeKeyPress(Key::Hold)) break;
-        TakeWindowMinimized();  // already held
+        TakeLookedAway();  // already held
         if (!giveUp && MouseButtonDown()) {
             WaitForButtonRelease();
             int x = MouseX(), y = MouseY();

@@ -91,9 +91,10 @@ const std::string kHowToPlayEnglish =
     "left, times the round number, to your points, and the next round starts at once. The game is over when the "
     "time runs out. Give Up ends the game and enters your points in the table of the five best scores if they are "
     "high enough. The easy mode has no clock and no points. P or the Pause key pauses the game and hides the board; "
-    "press it again, or click the board, to go on. The arrow keys move a cursor over the board, and Space or "
-    "Return picks the tile under it; Ctrl+G gives up. Ctrl+N starts a game, Ctrl+Q quits, and F1 shows this text "
-    "while no game runs.";
+    "press it again, or click the board, to go on. Switching to another window or minimising pauses it too. F11 "
+    "switches full screen on and off. The arrow keys move a cursor over the board, "
+    "and Space or Return picks the tile under it; Ctrl+G gives up. Ctrl+N starts a game, Ctrl+Q quits, and F1 shows "
+    "this text while no game runs.";
 
 // Two runs that show every text of the window: the menus, the About box and F1 while idle;
 // then a start-up that fails for a missing tile sheet.

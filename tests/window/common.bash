@@ -12,8 +12,13 @@ ZELMORA=$1
 ASSETS=$2
 PLAY=$(mktemp -d)
 GAME_PID=""
-trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; rm -rf "$PLAY"' EXIT
+WM_PID=""
+OTHER_PID=""  # another program a test starts beside the game
+trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; [ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null
+      stop_window_manager; rm -rf "$PLAY"' EXIT
 cp "$ASSETS"/*.BMP "$ASSETS"/*.WAV "$ASSETS"/qelvant_sc.dat "$PLAY"/
+# The window's place and size are kept in the config folder: each test starts afresh.
+export XDG_CONFIG_HOME="$PLAY/config"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -92,4 +97,86 @@ read_screen() {
 # Screen pixel at (x, y) of the root window as "r,g,b".
 screen_pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# A window manager for the tests that need one, on the display the other tests share without
+# one: openbox, with Super+M to maximise. Stopped when the test ends.
+start_window_manager() {
+    cat >"$PLAY/openbox.xml" <<'EOF'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard><keybind key="W-m"><action name="ToggleMaximize"/></keybind></keyboard>
+</openbox_config>
+EOF
+    openbox --sm-disable --config-file "$PLAY/openbox.xml" >"$PLAY/openbox.log" 2>&1 &
+    WM_PID=$!
+    local check
+    for _ in $(seq 100); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
+        [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "the window manager did not start"
+}
+stop_window_manager() {
+    [ -n "$WM_PID" ] || return 0
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
+    WM_PID=""
+}
+
+# The inside of the felt on the screen, found by its colour on a screen without tiles: FX, FY
+# its top-left device pixel and FS the device pixels per canvas pixel (its width is 645).
+find_felt() {
+    import -window root "$PLAY/screen.png"
+    local box
+    box=$(convert "$PLAY/screen.png" -fill black +opaque "rgb(0,130,0)" -format "%@" info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no felt on the screen"
+    FW=${BASH_REMATCH[1]} FH=${BASH_REMATCH[2]} FX=${BASH_REMATCH[3]} FY=${BASH_REMATCH[4]}
+    FS=$(awk -v w="$FW" 'BEGIN { print w / 645 }')
+}
+
+# The screen point at the centre of canvas pixel ($1, $2), from find_felt.
+canvas_point() {
+    awk -v fx="$FX" -v fy="$FY" -v s="$FS" -v x="$1" -v y="$2" \
+        'BEGIN { printf "%d %d\n", fx + (x + 0.5 - 10) * s, fy + (y + 0.5 - 10) * s }'
+}
+
+# A checksum of the screen's pixels that show the canvas area ($1, $2)-($3, $4), from find_felt.
+canvas_sum() {
+    local x1 y1 x2 y2
+    read -r x1 y1 <<<"$(canvas_point "$1" "$2")"
+    read -r x2 y2 <<<"$(canvas_point "$3" "$4")"
+    import -window root -crop "$((x2 - x1 + 1))x$((y2 - y1 + 1))+$x1+$y1" -depth 8 rgb:- | md5sum
+}
+
+# The window's frame on the screen as "x y width height", the window manager's border included.
+frame_geometry() {
+    local x y w h left right top bottom extents
+    read -r x y w h <<<"$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')"
+    extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Checksums of the insides of three cells on the screen, from find_felt: the bottom-left cell
+# (column 0, row 9), the one beside it and the one above it.
+cell_sums() {
+    canvas_sum 11 434 45 478
+    canvas_sum 49 434 83 478
+    canvas_sum 11 387 45 431
+}
+
+# A click at the mapped middle of the bottom-left cell picks that cell: its picture on the
+# screen changes (the mark, or its face turned up), the cells beside and above it stay.
+check_pick_lands() {
+    local before after x y
+    mapfile -t before < <(cell_sums)
+    read -r x y <<<"$(canvas_point 28 456)"
+    xdotool mousemove "$x" "$y" click 1
+    sleep 0.5
+    mapfile -t after < <(cell_sums)
+    [ "${after[0]}" != "${before[0]}" ] || fail "a click at the middle of the cell did not pick it (at $FS)"
+    [ "${after[1]}" = "${before[1]}" ] && [ "${after[2]}" = "${before[2]}" ] || fail "the click changed another cell"
 }

@@ -1,0 +1,39 @@
+# Maximised at a device scale of 1.8 on a 1280 × 1024 screen, the canvas is shown above
+# 1.6 times its size, centred, and a pick and a Give Up click land at the mapped places.
+. "$(dirname "$0")/common.bash"
+
+felt_sum() { canvas_sum 10 10 654 486; }
+
+start_window_manager
+export QT_SCALE_FACTOR=1.8
+start_game
+xdotool windowactivate --sync "$WINDOW"
+xdotool key super+m
+sleep 1
+read -r x y w h <<<"$(frame_geometry)"
+[ "$w" -ge 1270 ] && [ "$h" -ge 1000 ] || fail "the window was not maximised: $w x $h"
+find_felt
+awk -v s="$FS" 'BEGIN { exit !(s > 1.6) }' || fail "the canvas is shown at $FS, not above 1.6"
+# The canvas's middle (333.5, 272) lies in the middle of the window's width.
+read -r cx cy <<<"$(canvas_point 333 272)"
+read -r wx ww <<<"$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF } /Width:/ { w = $NF } END { print x, w }')"
+middle=$((wx + ww / 2))
+[ $((cx - middle)) -le 2 ] && [ $((middle - cx)) -le 2 ] || fail "the canvas's middle is at x $cx, the window's at $middle"
+
+xdotool key ctrl+n
+sleep 0.5
+check_pick_lands
+before=$(felt_sum)
+read -r gx gy <<<"$(canvas_point 57 518)"
+xdotool mousemove "$gx" "$gy" click 1
+sleep 0.5
+given_up=$(felt_sum)
+[ "$given_up" != "$before" ] || fail "the click on Give Up wrote nothing"
+# The game is over: the menus take Ctrl+N again, and a new board is dealt.
+xdotool key ctrl+n
+sleep 0.5
+[ "$(felt_sum)" != "$given_up" ] || fail "no new game after the Give Up click: the game went on"
+xdotool key ctrl+q
+await_exit
+[ "$status" = 0 ] || fail "Ctrl+Q ended with status $status"
+echo "PASS"

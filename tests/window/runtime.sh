@@ -1,0 +1,32 @@
+# Started without a runtime folder from the session, the program warns of nothing and keeps
+# what Qt and the sound libraries put there in a private folder of its own, removed when it
+# ends, also by SIGTERM: no folders of theirs in the config or the temp folder.
+. "$(dirname "$0")/common.bash"
+
+unset XDG_RUNTIME_DIR
+export HOME="$PLAY/home" TMPDIR="$PLAY/tmp"
+mkdir "$HOME" "$TMPDIR"
+start_game
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+xdotool key ctrl+n  # a game opens the sound device
+sleep 1
+folders=$(ls "$TMPDIR")
+[[ $folders =~ ^zelmora-runtime-[A-Za-z0-9]{6}$ ]] || fail "the temp folder holds: $folders"
+[ "$(stat -c '%a %u' "$TMPDIR/$folders")" = "700 $(id -u)" ] || fail "the runtime folder is not private"
+xdotool key ctrl+q
+await_exit
+[ "$status" = 0 ] || fail "Ctrl+Q ended with status $status"
+grep -q XDG_RUNTIME_DIR "$PLAY/stdout.log" && fail "a warning: $(cat "$PLAY/stdout.log")"
+[ -z "$(ls "$TMPDIR")" ] || fail "left in the temp folder: $(ls "$TMPDIR")"
+[ -e "$XDG_CONFIG_HOME/pulse" ] || [ -e "$HOME/.config/pulse" ] && fail "a pulse folder in the config folder"
+
+# Ended from outside during a game, as when the session ends: ended as by closing the window.
+start_game
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+xdotool key ctrl+n
+sleep 1
+kill -TERM "$GAME_PID"
+await_exit
+[ "$status" = 0 ] || fail "SIGTERM ended the program with status $status"
+[ -z "$(ls "$TMPDIR")" ] || fail "left in the temp folder after SIGTERM: $(ls "$TMPDIR")"
+echo "PASS"
