@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,8 +260,9 @@ private:
 };
 
 // A menu closed with one Escape leaves the keyboard with the menu bar: the game's keys are
-// the game's there too, and give the keyboard back to the canvas. While a popup is open its
-// keys are its own, also the arrows that it hands on to the menu bar.
+// the game's there too, and give the keyboard back to the canvas, all but the arrows, Space
+// and Return, with which the menu bar is walked. While a popup is open its keys are its own,
+// also the arrows that it hands on to the menu bar.
 class MenuBarKeys : public QObject {
 public:
     MenuBarKeys(QObject* parent, QWidget* canvas) : QObject(parent), canvas(canvas) {}
@@ -268,7 +270,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || QApplication::activePopupWidget()) return false;
-        if (!ReportGameKey(static_cast<QKeyEvent*>(e))) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        static const std::set<int> walking = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+                                              Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+        if (walking.count(key->key()) || !ReportGameKey(key)) return false;
         canvas->setFocus();
         return true;
     }
