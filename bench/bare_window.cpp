@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the program's start-up and memory are measured against: a bare Qt window
 // with one menu and a 667 × 544 image painted once, from the same Qt as the program. Prints
 // the wall and CPU milliseconds from the exec of this process to its first painted frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CPU work of drawing a full board and of one match with its drop, on the headless host
 // (pauses and sounds only move its virtual clock, so they cost nothing here).
 // Run it in a folder that holds the game's data files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up benchmarks print at their first painted frame: the milliseconds since the
 // exec of the process (LAUNCH, the wall time of the exec in seconds since the epoch), and the
 // CPU milliseconds of all its threads until then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A normal game in the real window, timed from inside: what one wait pass costs beyond its
 // 10-ms pause, how long the pauses and 101 passes (one clock unit) really last, what showing
 // an update of the time field costs, and then the delay from a mouse release to the pick's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load on one core: keeps it busy for 25 ms twice a second, until killed. bench/run starts it
 // on the game's core at a real-time priority, so that each burst stalls the game.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: the real program on the Qt host, from the exec of this process to the first
 // frame of the finished game screen in an exposed window; prints its wall and CPU
 // milliseconds (first_frame.h) and ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board arrays and the deal.
 #include "board/board.h"
 

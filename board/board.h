@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board arrays (BoardKind, BoardCover in game_state.h) and the deal.
 #pragma once
 

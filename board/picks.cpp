@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks and matching: the hit test, the two picks, the match with its removal and drop, and
 // the miss.
 #include "board/picks.h"

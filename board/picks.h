@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a release on the board means while the game waits for a first or a second pick.
 #pragma once
 

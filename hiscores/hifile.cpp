@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file: five 24-byte records of an 8-byte score text and 16 reserved bytes.
 #include "hiscores/hifile.h"
 

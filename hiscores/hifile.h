@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file "qelvant_sc.dat" and the table of the five best scores it holds.
 #pragma once
 

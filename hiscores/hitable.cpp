@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hi-score table: the panel that shows it, the entry of a new score and the erasing.
 #include "hiscores/hitable.h"
 

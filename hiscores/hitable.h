@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing, entering and erasing the hi-scores.
 #pragma once
 

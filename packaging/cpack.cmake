@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack when it runs: the Debian package's maintainer is whoever builds it, named as
 # Debian's own packaging tools take it, by DEBFULLNAME and DEBEMAIL (or NAME and EMAIL). The
 # project has no address of its own to put there.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack before it builds the Debian package: the package's changelog, signed by its
 # maintainer (packaging/cpack.cmake) and compressed reproducibly (no name or time in the gzip
 # header), as Debian wants it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of a held game. Only the felt is hidden: the status panel and its time stay in
 // view.
 #include "presentation/hold_screen.h"

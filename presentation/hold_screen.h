@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen of a held game (the player's pause): the felt with "PAUSE" hides the board,
 // and the board comes back exactly as it was. Called by the game flow's HoldGame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages over the felt and the game's sounds.
 #include "presentation/messages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says to the player besides the board and the panel: the large messages over
 // the felt and the two sounds.
 #pragma once

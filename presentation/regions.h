@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named regions of the game screen, in canvas pixels with both corners included, for
 // the drawing, the hit tests and the tests alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's palette and the static screen: frame, felt, labels, value fields, Give Up button.
 #include "presentation/screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel under the felt: round and points as text, the time as digit images, and
 // the clock step of the pick loops.
 #include "presentation/status.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile pictures from the tile sheet and the drawing of the board's cells on the felt.
 #include "presentation/tiles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile pictures and the drawing of the board's cells on the felt. Every cell operation
 // works at the origin (x, y) of one cell: x = 10 + 38 × column, y = 10 + 47 × row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas pixels and palette. Drawing goes to the retained image; the changed area is shown
 // at the next flush, so a burst of drawing costs one repaint.
 #include "canvas.h"

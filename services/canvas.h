@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The retained canvas of the main window, its 16-entry palette, and line and box drawing.
 // Coordinates are canvas pixels, (0,0) top-left, y downward; rectangles and lines include
 // both corners and both end points. Colours are palette indices, looked up at drawing time.

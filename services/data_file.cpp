@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files: open(O_NONBLOCK) so that a FIFO cannot hold the program, fstat before any read.
 #include "data_file.h"
 

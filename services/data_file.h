@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files that the program only reads (bitmaps, sounds): regular files only, opened
 // without blocking, read no further than their caller has found sensible.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host: scripted input is delivered when the program handles messages and
 // the virtual clock has reached it; pauses and sounds move the clock at once, the pauses on
 // the real host's schedule.

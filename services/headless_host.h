@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host without a window, for tests: a virtual clock, a scripted mouse, keys and menu, and a
 // record of what the program showed (message boxes, sounds, beeps, menu states, the board
 // cursor).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface between the services and a platform: the real host (Qt window, SDL
 // audio) and the headless host of the tests implement it. Plain types only.
 #pragma once

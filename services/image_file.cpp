@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image files through Qt's image readers and writers.
 #include "services/image_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image files for tools and tests: canvas dumps and screenshots.
 #pragma once
 

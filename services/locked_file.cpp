@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locked files: the open that waits a bounded time for the lock, reads at given places, and
 // the crash-safe save. Where the changes make up the whole file and the folder lets us, a
 // save is a whole new file renamed over the old one, so a crash or power cut at any moment

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file held for one change: opened for reading and writing, locked against other programs
 // that open it this way, read where the caller asks, and its changed pieces put on the disk
 // together when the change is done. The record files keep their bytes in one.

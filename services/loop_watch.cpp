@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loop watch: a thread that notes each write to what wakes Qt's loop.
 #include "loop_watch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What can give Qt's loop work: it is glib's main context, which lists the file descriptors
 // that wake it and the time its next timer is due. Its own wake-up descriptor is written for
 // every event posted to the loop, also by the thread that reads the X connection; socket

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures, block copies, message boxes, sound commands, timing, random numbers and number
 // text. Text drawing is in text.cpp.
 #include "media.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and block copies, scaled text, message boxes, sound command strings, pauses,
 // the beep, the time of day, the random generator and the number/text conversions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monotonic clock in nanoseconds, for the pauses' schedule and the loop watch.
 #pragma once
 

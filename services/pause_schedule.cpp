@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule of the game's pauses.
 #include "pause_schedule.h"
 

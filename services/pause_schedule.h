@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule of the game's pauses, shared by both hosts: each pause ends a fixed length
 // after the planned end of the one before, so a pass that woke late is made up by the
 // passes after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runtime errors, the end of the program and the current host.
 #include "program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of the program: runtime errors, the end of the program and the host it runs on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window. The canvas widget shows the retained canvas as large as the window allows
 // at any device scale (scaled_view.h) and maps the mouse back to canvas pixels.
 // The game's pauses keep a fixed schedule, and Qt's loop runs only when what can give it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real host: the Qt main window with its menu bar and a canvas widget, SDL audio.
 #pragma once
 

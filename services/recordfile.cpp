@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record files: numbered open files, each a record buffer with fields mapped onto it over
 // a locked file (locked_file.h). Only the records asked for are read from the disk; the
 // records written are kept until the close puts them there together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-length record files: numbered open files, a record buffer per file with fields
 // mapped onto it, and whole records read and written by number.
 #pragma once

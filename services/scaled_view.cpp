@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas shown at any size: a whole-number ratio is pixel-exact; any other ratio is
 // "sharp bilinear", the canvas enlarged by nearest neighbour to the smallest whole multiple at
 // or above the view's size and reduced smoothly from there, so that edges blur over one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the canvas is shown in a view of any size and device scale: where it lies (as large as
 // the view allows, aspect kept, centred, black around it), its pixels scaled sharply, and a
 // point of the view mapped back to a canvas pixel. Plain arithmetic on device pixels, for the

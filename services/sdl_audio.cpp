@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL audio: each sound opens the device, plays to its end and closes it; a machine without a
 // device is found out once, when the program first goes idle.
 #include "sdl_audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV reading: the file is checked and read here, decoded by SDL_LoadWAV_RW, which needs no
 // audio device.
 #include "sound_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV files read with the sound library's own loader, for the sound commands of media.cpp
 // and the hosts that play them.
 #pragma once

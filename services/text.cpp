@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas text in the window's fixed-pitch Mincho font, single bytes read as Shift-JIS,
 // scaled to cells of 8 × scaleX by 16 × scaleY pixels. Each character is drawn into its own
 // cell, so the advance is exact, and without anti-aliasing, so only the palette colour

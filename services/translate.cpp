@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language choice and catalogue look-up. The catalogue is installed into the application, so
 // that QCoreApplication::translate answers for it; one process (a test) may load it many times.
 #include "translate.h"

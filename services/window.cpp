@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window input and event delivery. The host only records what arrives; the program sees it
 // when it polls, and a close request ends the program at the next point where it polls.
 #include "window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program sees it: the mouse state, menu greying by popup name,
 // the queue of menu selections, and the handling of window messages between steps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state, defined once.
 #include "shell/game_state.h"
 

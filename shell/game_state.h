@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state: every global of the game, defined once in one struct and reset from it
 // as a whole, under the design's names. The other game folders read and write these; the
 // header itself includes nothing of the game above the services, so it stands beneath them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game flow: the rounds of a game, the two waits for picks, and the closing sequences.
 #include "shell/gameflow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game: rounds against the clock, the two waits for picks, the pause, and
 // the round-clear, game-over and give-up sequences.
 #pragma once

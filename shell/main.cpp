@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the game on the real host.
 #include "services/qt_host.h"
 #include "shell/startup.h"

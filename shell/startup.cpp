@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the command loop, the selection handlers and the error trap.
 #include "shell/startup.h"
 

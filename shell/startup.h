@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the command loop, the menu and its selection handlers, and the error trap.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare canvas of the game screen's size on a headless host, with every service and game
 // value as at program start: for the tests and fuzz targets that call routines directly.
 #pragma once

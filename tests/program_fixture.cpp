@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture for whole-program tests.
 #include "tests/program_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the whole program on the headless host in a fresh working directory that holds
 // the game's data files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare canvas on the headless host, for tests of the services alone.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files in assets/, read with the game's own loaders: the layout that the drawing
 // code relies on (picture grid, shared lower edge, digit blocks), the sound formats and
 // lengths, and the starting score file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: what every board holds, how many values it takes from the generator, and one
 // board pinned cell by cell.
 #include <gtest/gtest.h>

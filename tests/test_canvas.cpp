@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, boxes and fills on the retained canvas: inclusive bounds, modes, pen styles,
 // palette lookup at drawing time, clipping and the argument errors.
 #include "services/media.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game on the headless host: rounds cleared by a scripted player, the
 // clock running out, Give Up in both waits, the easy mode, what the waits see of the mouse,
 // and a game ended by closing the window or by an error.

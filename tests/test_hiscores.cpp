@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hi-scores: the panel, the entry of a score, the erase command, the score file at
 // start-up, and saves that survive being killed at any moment.
 #include <fcntl.h>

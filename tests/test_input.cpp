@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input on the headless host: quick clicks that fall between two polls, clicks inside the
 // game's sequences, the release wait that blocks on messages, the pause of a game (by key or
 // by minimising), the menu shortcuts, and a game played from the keyboard with the board

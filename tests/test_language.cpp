@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts in the player's language on the headless host: the language chosen
 // from the locale, the captions and boxes under Japanese, C, English and German locales
 // with the real catalogue, the how-to-play box on F1 and its text in the README and the

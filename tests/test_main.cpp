@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test runner: the tests run inside an application without a screen, for the canvas font,
 // with the program's original texts unless a test chooses a language itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and block copies, text, pauses, sound commands, the random generator and the
 // number/text conversions.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks in a running game on a board laid out by the test: the hit test, the beeps, the
 // match with its removal and drop, and the miss.
 #include <gtest/gtest.h>

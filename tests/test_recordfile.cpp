@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record-file service on small files in a scratch working directory: records by
 // number, fields, every runtime error, and saves that replace the file whole or not at all.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas shown at any size and device scale: its place in the view, the sharpness of its
 // pixels, and clicks mapped back to the canvas pixels drawn under them.
 #include <gtest/gtest.h>

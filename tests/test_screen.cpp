@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette, the static game screen and the menu bar as the real start-up leaves them.
 #include <iterator>
 #include <string>

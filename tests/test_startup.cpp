@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole start-up and command loop on the headless host: the error trap, the About box,
 // the commands acted on once each, quitting.
 #include <sys/stat.h>

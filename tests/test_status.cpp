@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel: round and points with their clamps, and the clock step with its digits.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas text drawn with the Shift-JIS single-byte characters: ASCII, the half-width
 // katakana, and the font's undefined character for every byte that has no character.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tiles on the felt: the board drawn from the sheet, faces turned, marks, erases and edges.
 #include <random>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse polling, menu greying and the queue of menu selections.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_assets: draws every picture and synthesises every sound that the game reads, and writes
 // the starting score file. Usage: make_assets [output directory]; run with
 // QT_QPA_PLATFORM=offscreen where there is no display.

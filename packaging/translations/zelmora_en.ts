@@ -1,4 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!DOCTYPE TS>
 <!-- The English texts of the window: the menu captions, the boxes' titles and texts. The
      source texts are the program's own. The error box's title "error" stays the same in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a bitmap file loaded as the start-up loads "MAJ8B.BMP". A refused file is a
 // runtime error; a loaded one has every pixel of its size, and every pixel decoded: the
 // same bytes decoded into memory filled with other bytes beforehand give the same image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the record-file service on a file of the input's bytes, driven by a script
 // at the input's start. Byte 0 is the record length, byte 1 the number of steps, then one
 // byte per step (top two bits: read, write, set a field; the rest a record number or text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a score file of the input's bytes loaded, shown and saved as the game does.
 // A file that loads keeps every byte through a save, an erase changes only the score
 // fields, and a file cut short since it was read gets its table back whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets' scratch folder, host and input files.
 #include "tests/fuzz/fuzz_support.h"
 

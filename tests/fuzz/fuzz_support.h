@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a scratch working folder, the headless host with a canvas,
 // and fuzz input handed to the services as a file by name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a sound file opened, played and closed by the sound commands, as the game
 // plays "OTO1.WAV". Nothing fails visibly; a play lasts as long as the sound it decoded, and
 // at most 5 seconds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the install tests: the build folder $1 installed into a temporary DESTDIR
 # with the prefix /usr, and the tree then moved elsewhere, as an unpacked package or a
 # relocated prefix is. Sourced by the tests.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by cpack from the build folder $1: its files, a stripped program,
 # its section, dependencies and maintainer, with no test tool among them; lintian and the
 # AppStream validator find nothing to warn of; unpacked into a throwaway root, its command

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every tracked source file names its licence in its first lines (tools/add-spdx puts the
 # line there). Not among the tests until the sources carry the line.
 set -u

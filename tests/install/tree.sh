@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tree without a display: the zelmora command's options, how it brings the
 # play folder's data files up to the installed ones, its one-line errors, and the desktop
 # entry, metainfo, manual page and icons checked by their own tools. The game program is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The moved installed tree started from / with a fresh HOME, as a launcher starts it: the
 # game screen appears with its icon, the play folder gets the data files, a changed score
 # file is kept, an empty one and a damaged bitmap are replaced, and the game's exit status

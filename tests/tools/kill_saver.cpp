@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of the save tests, run in the working directory of a score file. Without
 // arguments it saves two tables in turn, over and over, until it is killed, and writes one
 // byte to its standard output once its first save is on the disk. With "add N" it adds 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the board off a screenshot of the real window, for the real-window tests: finds the
 // canvas by its frame and felt, and names what each cell shows by comparing it with the
 // tile sheet. Prints "x y" of the canvas origin, then "column row kind" for every cell:

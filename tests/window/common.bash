@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the real-window tests: a play directory, the program in it, and the
 # window found by its title. Sourced by the tests; $1 is the binary, $2 the assets folder.
 set -u

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A running game pauses when another program's window takes the keyboard focus, exactly as
 # P pauses: the board hidden within a second and the clock still; the focus back leaves it
 # paused, and P resumes with the same board.

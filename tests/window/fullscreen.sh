@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # F11 toggles full screen, the canvas filling it; the window's place, size and full-screen
 # state come back at the next start, but never larger than the screen.
 . "$(dirname "$0")/common.bash"

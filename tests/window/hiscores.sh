@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hi-score menu in a real window: "ﾊｲ ｽｺｱｰの消去" blanks every score in the file,
 # keeps the reserved bytes of every record and the bytes after them, and shows the panel.
 . "$(dirname "$0")/common.bash"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game from the keyboard in the real window, without a click: Ctrl+N starts it, the
 # arrows and Space remove three pairs, Ctrl+G gives up and the menus come back. Then F1,
 # after a menu opened with the mouse and closed with one Escape, still reaches the game.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under a Japanese, an English and the plain C locale: the About box and the
 # how-to-play box on F1 with their titles as X reports them, and in English the Hi-Scores
 # popup on its access key Alt+H; the English catalogue found

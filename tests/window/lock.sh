@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Another program holds the score file's lock when a game is given up: the real window
 # stays alive while the game waits for it, Ctrl+Q ends the program at once, and the score
 # file is left as it was.

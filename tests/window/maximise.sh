@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Maximised at a device scale of 1.8 on a 1280 × 1024 screen, the canvas is shown above
 # 1.6 times its size, centred, and a pick and a Give Up click land at the mapped places.
 . "$(dirname "$0")/common.bash"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display to open (DISPLAY unset, naming no server, or garbage) the program says so
 # in one line on standard error and ends with status 1.
 set -u

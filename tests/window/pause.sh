@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Input in the real window: Ctrl+N starts a game, a quick `xdotool click` picks a tile, P
 # hides the board and the Pause key brings back exactly the screen there was, and Ctrl+Q
 # during a game ends the program like closing the window.

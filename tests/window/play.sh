@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A normal and an easy game in the real window: the menus grey while each runs, two open
 # tiles of one kind clicked as a person clicks are removed and their columns drop, Give Up
 # ends the game and the menus work again. The easy game has no clock, so nothing but the

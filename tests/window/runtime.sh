@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started without a runtime folder from the session, the program warns of nothing and keeps
 # what Qt and the sound libraries put there in a private folder of its own, removed when it
 # ends, also by SIGTERM: no folders of theirs in the config or the temp folder.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # At a device scale of 2 on a 1280 × 1024 screen, where twice the canvas does not fit, the
 # window opens smaller, inside the screen, with the whole canvas inside it; a click at the
 # mapped middle of a cell picks that cell.

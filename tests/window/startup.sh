@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts in a real window, shows its About box, quits with status 0, and with
 # a bitmap file missing shows the error box and ends after OK.
 . "$(dirname "$0")/common.bash"

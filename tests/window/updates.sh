@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What changes on the canvas reaches the screen at once and whole, at 1× and at 1.5×: after a
 # pick and a change of the time, the pick's mark and the new time are both on the screen,
 # pixel for pixel as a full repaint of the window then shows them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a Wayland compositor of its own (a headless weston with its own runtime folder and
 # socket), the program shows its start screen through Qt's Wayland platform: on the
 # compositor's own screenshot the canvas is there and every one of its pixels is opaque.
