@@ -60,10 +60,12 @@ void HeadlessHost::openWindow(const WindowSpec& spec) {
     for (const auto& p : spec.popups) menuEnabled[p.name] = true;
 }
 
+// The screen keeps a copy, so that a test sees only what was shown.
 void HeadlessHost::showCanvas(const std::uint32_t* pixels, int width, int height, Rect r) {
     ++frames;
     screen.resize(std::size_t(width) * height);
-    CopyCanvasArea(pixels, width, r, screen.data());
+    for (int y = r.y1; y <= r.y2; ++y)
+        std::copy_n(pixels + std::size_t(y) * width + r.x1, r.x2 - r.x1 + 1, screen.begin() + std::size_t(y) * width + r.x1);
 }
 
 void HeadlessHost::advance(std::int64_t us) {

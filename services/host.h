@@ -43,12 +43,6 @@ struct Rect {
 };
 constexpr Rect kNoRect{0, 0, -1, -1};
 
-// Copies the area `r` of canvas pixels (`width` per row) into a host's copy of the same size.
-inline void CopyCanvasArea(const std::uint32_t* pixels, int width, Rect r, std::uint32_t* copy) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) copy[std::size_t(y) * width + x] = pixels[std::size_t(y) * width + x];
-}
-
 class Host {
 public:
     virtual ~Host() = default;
@@ -56,7 +50,9 @@ public:
     // Window. The host reports mouse, key, shortcut, menu, minimise and close messages back
     // through the Window* functions of window.h while it handles messages.
     virtual void openWindow(const WindowSpec& spec) = 0;
-    // Puts the changed part of the canvas (0xRRGGBB pixels, row-major) on the screen now.
+    // Puts the changed part of the canvas (0xRRGGBB pixels, row-major) on the screen now. The
+    // host may show `pixels` again until the next call, to repaint its window: the canvas
+    // keeps them, as shown, while the host handles messages or shows a box.
     virtual void showCanvas(const std::uint32_t* pixels, int width, int height, Rect changed) = 0;
     // Handles every waiting window message; never waits.
     virtual void handleMessages() = 0;

@@ -87,14 +87,16 @@ QSettings WindowSettings() { return QSettings("zelmora", "window"); }
 // so that a small change costs what its pixels cost.
 class CanvasView : public QWidget {
 public:
-    CanvasView(int width, int height) : pixels(std::size_t(width) * height, 0), canvasWidth(width), canvasHeight(height) {
+    CanvasView(int width, int height) : canvasWidth(width), canvasHeight(height) {
         setMouseTracking(true);
         setMinimumSize(width / 2, height / 2);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    std::vector<std::uint32_t> pixels;  // the retained canvas, 0xRRGGBB
+    // The retained canvas, 0xRRGGBB, as last shown: the program's own, which it changes only
+    // between two showings, never while Qt's loop runs. Black until the first.
+    const std::uint32_t* pixels = nullptr;
     Rect cursor = kNoRect;  // the board cursor's rectangle in canvas pixels
 
     // Puts the canvas area `r` on the screen now. false: it was left to Qt's paint, since
@@ -150,7 +152,7 @@ protected:
         if (draw(l, window()->backingStore(), event->rect())) return;
         // A backing store that is no image of 32-bit pixels: through a painter.
         QImage frame(l.view.viewWidth, l.view.viewHeight, QImage::Format_RGB32);
-        l.view.render(pixels.data(), {0, 0, frame.width() - 1, frame.height() - 1},
+        l.view.render(pixels, {0, 0, frame.width() - 1, frame.height() - 1},
                       reinterpret_cast<std::uint32_t*>(frame.bits()), frame.bytesPerLine() / 4);
         drawCursor(l, QPoint(0, 0), frame.rect(), reinterpret_cast<std::uint32_t*>(frame.bits()),
                    frame.bytesPerLine() / 4);
@@ -229,7 +231,7 @@ private:
         if (d.isEmpty()) return true;
         int stride = image->bytesPerLine() / 4;
         auto* out = reinterpret_cast<std::uint32_t*>(image->bits()) + std::ptrdiff_t(d.top()) * stride + d.left();
-        l.view.render(pixels.data(),
+        l.view.render(pixels,
                       {d.left() - l.columns.first, d.top() - l.rows.first, d.right() - l.columns.first,
                        d.bottom() - l.rows.first},
                       out, stride);
@@ -440,10 +442,10 @@ void QtHost::openWindow(const WindowSpec& spec) {
     QCoreApplication::processEvents();
 }
 
-void QtHost::showCanvas(const std::uint32_t* pixels, int width, int, Rect r) {
+void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
     CanvasView* v = impl->view;
     if (!v) return;
-    CopyCanvasArea(pixels, width, r, v->pixels.data());
+    v->pixels = pixels;
     // Straight to the screen needs no run of Qt's loop. Otherwise repaint, not update: the
     // change must be on the screen before the program blocks.
     if (v->showDirectly(r)) {
@@ -512,6 +514,7 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 // sleep, the cheapest wait there is: what arrives during it is handled after it, never
 // during it.
 void QtHost::sleepMs(int milliseconds) {
+    impl->audio.prepare();  // only games pause, and a game's first pause comes before its first sound
     SleepUntil(impl->schedule.end(MonotonicNow(), Nanoseconds(milliseconds) * 1000000));
 }
 

@@ -91,7 +91,7 @@ void ScaledView::render(const std::uint32_t* canvas, Rect area, std::uint32_t* o
     for (int vy = area.y1; vy <= area.y2; ++vy, out += stride) {
         std::uint32_t* o = out;
         int ry = vy - y;
-        if (ry < 0 || ry >= height) {
+        if (!canvas || ry < 0 || ry >= height) {
             std::fill(o, o + (area.x2 - area.x1 + 1), kOpaque);
             continue;
         }

@@ -35,7 +35,8 @@ public:
     // `r` repaints. Empty when `r` is.
     Rect toView(Rect r) const;
     // Device pixels `area` of the view (it may reach beyond the view: black there), made from
-    // the canvas's 0xRRGGBB pixels as opaque 0xFFRRGGBB into `out`, rows `stride` pixels apart.
+    // the canvas's 0xRRGGBB pixels as opaque 0xFFRRGGBB into `out`, rows `stride` pixels apart;
+    // all black for no canvas (nullptr), before the first is shown.
     void render(const std::uint32_t* canvas, Rect area, std::uint32_t* out, std::ptrdiff_t stride) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "sound_file.h"
 
 #include "data_file.h"
+#include "sdl_library.h"
 
 #include <algorithm>
 
@@ -39,14 +40,16 @@ void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
 
 // Decodes the bytes of a whole file, which it may change (CutClaimsToTheFile).
 bool DecodeWave(std::vector<std::uint8_t>& file, Wave& wave, std::string& why) {
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
+    const SdlLibrary* sdl = Sdl(why);
+    if (!sdl) return false;
+    sdl->SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
     CutClaimsToTheFile(file);
-    SDL_RWops* source = SDL_RWFromConstMem(file.data(), int(file.size()));
+    SDL_RWops* source = sdl->RWFromConstMem(file.data(), int(file.size()));
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
-        why = std::string("not a sound the loader reads: ") + SDL_GetError();
+    if (!source || !sdl->LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
+        why = std::string("not a sound the loader reads: ") + sdl->GetError();
         return false;
     }
     bool sane = spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels > 0;
@@ -58,7 +61,7 @@ bool DecodeWave(std::vector<std::uint8_t>& file, Wave& wave, std::string& why) {
     } else {
         why = "a sample rate of " + std::to_string(spec.freq) + " Hz";
     }
-    SDL_FreeWAV(buffer);
+    sdl->FreeWAV(buffer);
     return sane;
 }
 
