@@ -51,6 +51,7 @@
 #include "sdl_audio.h"
 #include "translate.h"
 #include "window.h"
+#include "x11_put.h"
 
 namespace {
 
@@ -112,10 +113,11 @@ public:
         if (!rect().adjusted(1, 1, -1, -1).contains(area)) return false;
         QRegion region(area.translated(l.offset));
         store->beginPaint(region);
-        bool drawn = draw(l, store, area);
+        std::optional<QRect> drawn = draw(l, store, area);
         store->endPaint();
-        if (drawn) store->flush(region, handle);
-        return drawn;
+        if (!drawn) return false;
+        if (!x11.put(handle, *static_cast<QImage*>(store->paintDevice()), *drawn)) store->flush(region, handle);
+        return true;
     }
 
     // The view's logical pixels that cover the device pixels showing the canvas area `r`.
@@ -180,6 +182,7 @@ protected:
 
 private:
     int canvasWidth, canvasHeight;
+    X11Put x11;
     // Where the view lies in its window's backing store, in device pixels, and the canvas in it.
     struct Layout {
         double scale;
@@ -212,23 +215,24 @@ private:
     }
 
     // Draws the view's logical area `area` into the backing store's image, whose pixels Qt
-    // holds as 32-bit 0xAARRGGBB in every format taken here. Below and to the right the
-    // view reaches the window's edge: the device pixels that rounding leaves there are drawn
-    // as the black around the canvas.
-    bool draw(const Layout& l, QBackingStore* store, QRect area) {
+    // holds as 32-bit 0xAARRGGBB in every format taken here, and returns the image's device
+    // pixels drawn; none when the store is no such image. Below and to the right the view
+    // reaches the window's edge: the device pixels that rounding leaves there are drawn as
+    // the black around the canvas.
+    std::optional<QRect> draw(const Layout& l, QBackingStore* store, QRect area) {
         QPaintDevice* device = store ? store->paintDevice() : nullptr;
-        if (!device || device->devType() != QInternal::Image) return false;
+        if (!device || device->devType() != QInternal::Image) return std::nullopt;
         auto* image = static_cast<QImage*>(device);
         QImage::Format format = image->format();
         if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
             format != QImage::Format_ARGB32_Premultiplied)
-            return false;
+            return std::nullopt;
         QRectF inWindow = QRectF(area.translated(l.offset));
         QRect d(QPoint(std::max(int(std::floor(inWindow.left() * l.scale)), l.columns.first),
                        std::max(int(std::floor(inWindow.top() * l.scale)), l.rows.first)),
                 QPoint(int(std::ceil((inWindow.right() + 1) * l.scale)), int(std::ceil((inWindow.bottom() + 1) * l.scale))));
         d &= QRect(0, 0, image->width(), image->height());
-        if (d.isEmpty()) return true;
+        if (d.isEmpty()) return d;
         int stride = image->bytesPerLine() / 4;
         auto* out = reinterpret_cast<std::uint32_t*>(image->bits()) + std::ptrdiff_t(d.top()) * stride + d.left();
         l.view.render(pixels,
@@ -236,7 +240,7 @@ private:
                        d.bottom() - l.rows.first},
                       out, stride);
         drawCursor(l, QPoint(l.columns.first, l.rows.first), d, out, stride);
-        return true;
+        return d;
     }
 
     // The board cursor over the device pixels `d` just drawn, `out` at their top-left, the
@@ -642,10 +646,6 @@ QtApplication::QtApplication(int& argc, char** argv) {
     // Device scales as the desktop sets them (125 %, 150 %): the canvas fills its view at
     // any ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // Most updates of the canvas are small: the time field, once a second. Through shared
-    // memory with the X server each one first waits for a round trip, to be sure the server
-    // has read the one before; sent over the connection it is a single write.
-    qputenv("QT_XCB_NO_MITSHM", "1");
     impl = std::make_unique<Impl>(argc, argv);
 }
 
