@@ -114,9 +114,12 @@ void FillBox(int x1, int y1, int x2, int y2, int color, DrawMode mode) {
     std::uint32_t rgb = PaletteColor(color);
     int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
     int cx2 = std::min(x2, width - 1), cy2 = std::min(y2, height - 1);
-    for (int y = cy1; y <= cy2; ++y) {
+    for (int y = cy1; y <= cy2 && cx1 <= cx2; ++y) {
         std::uint32_t* row = &pixels[std::size_t(y) * width];
-        for (int x = cx1; x <= cx2; ++x) row[x] = mode == Xor ? (row[x] ^ rgb) : rgb;
+        if (mode == Xor)
+            for (int x = cx1; x <= cx2; ++x) row[x] ^= rgb;
+        else
+            std::fill(row + cx1, row + cx2 + 1, rgb);
     }
     MarkCanvasChanged(x1, y1, x2, y2);
 }

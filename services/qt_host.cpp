@@ -451,13 +451,17 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
     if (!v) return;
     v->pixels = pixels;
     // Straight to the screen needs no run of Qt's loop. Otherwise repaint, not update: the
-    // change must be on the screen before the program blocks.
+    // change must be on the screen before the program blocks; but a window not yet on the
+    // screen is painted whole when it comes.
     if (v->showDirectly(r)) {
-        // Under X11 that posts nothing to Qt's loop and starts no timer; elsewhere it may.
+        // Under X11 that starts no timer and watches no new descriptor; elsewhere it may.
         if (!impl->directPostsNothing) impl->qtRan();
         return;
     }
-    v->repaint(v->areaOf(r));
+    if (windowExposed())
+        v->repaint(v->areaOf(r));
+    else
+        v->update(v->areaOf(r));
     impl->qtRan();
 }
 

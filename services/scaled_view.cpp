@@ -98,6 +98,14 @@ void ScaledView::render(const std::uint32_t* canvas, Rect area, std::uint32_t* o
         const Tap& row = rows[std::size_t(ry)];
         const std::uint32_t* upper = canvas + std::size_t(row.first) * canvasWidth;
         const std::uint32_t* lower = canvas + std::size_t(row.second) * canvasWidth;
+        if (width == canvasWidth && row.weight == 0) {
+            // Unscaled, as at a device scale of 1: a copy, made opaque, between the black.
+            int from = std::clamp(x, area.x1, area.x2 + 1), to = std::clamp(x + width, from, area.x2 + 1);
+            o = std::fill_n(o, from - area.x1, kOpaque);
+            for (const std::uint32_t* c = upper + (from - x); o < out + (to - area.x1); ++o, ++c) *o = kOpaque | (*c & 0xFFFFFF);
+            std::fill_n(o, area.x2 + 1 - to, kOpaque);
+            continue;
+        }
         for (int vx = area.x1; vx <= area.x2; ++vx, ++o) {
             int rx = vx - x;
             if (rx < 0 || rx >= width) {
