@@ -45,6 +45,7 @@ void QuietenAlsa() {
 bool Probe() {
     const SdlLibrary* sdl = Sdl();
     if (!sdl) return false;
+    std::lock_guard hold(sdl->inUse);
     QuietenAlsa();
     bool found = false;
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -77,7 +78,10 @@ void SdlAudio::prepare() {
 void SdlAudio::rest() {
     if (!running) return;
     running = false;
-    worker = std::thread([] { Sdl()->QuitSubSystem(SDL_INIT_AUDIO); });
+    worker = std::thread([] {
+        std::lock_guard hold(Sdl()->inUse);
+        Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+    });
 }
 
 void SdlAudio::play(const Wave& wave) {

@@ -6,9 +6,14 @@
 
 #include <SDL.h>
 
+#include <mutex>
 #include <string>
 
 struct SdlLibrary {
+    // The library's hints and subsystems are not for two threads at once: the device probe
+    // and the stop run in the background while the WAV loader may decode. Held around each.
+    mutable std::mutex inUse;
+
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_GetError) GetError;
     decltype(&SDL_InitSubSystem) InitSubSystem;

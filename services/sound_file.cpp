@@ -42,6 +42,7 @@ void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
 bool DecodeWave(std::vector<std::uint8_t>& file, Wave& wave, std::string& why) {
     const SdlLibrary* sdl = Sdl(why);
     if (!sdl) return false;
+    std::lock_guard hold(sdl->inUse);
     sdl->SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
     CutClaimsToTheFile(file);
     SDL_RWops* source = sdl->RWFromConstMem(file.data(), int(file.size()));
