@@ -35,6 +35,7 @@ struct WindowSpec {
 // The board keys play a game without the mouse: the arrows move the board cursor, Pick is
 // Space or Return, GiveUp is Ctrl+G.
 enum class Key { Hold, Help, Left, Right, Up, Down, Pick, GiveUp };
+constexpr int kKeyCount = int(Key::GiveUp) + 1;
 
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2

@@ -3,9 +3,9 @@
 // when it polls, and a close request ends the program at the next point where it polls.
 #include "window.h"
 
+#include <bitset>
 #include <deque>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "canvas.h"
@@ -20,7 +20,7 @@ bool pressLatched;  // a press since the last poll
 bool pointerUsed;
 bool droppingSequenceInput;
 bool closeRequested;
-std::set<Key> keysPressed;
+std::bitset<kKeyCount> keysPressed;  // Hold and Help, the keys not of the board
 std::deque<Key> boardKeys;
 bool lookedAway;
 Rect boardCursor = kNoRect;
@@ -96,7 +96,11 @@ void SetMenuItemEnabled(const std::string& name, bool enabled) {
     TheHost().setMenuEnabled(name, enabled);
 }
 
-bool TakeKeyPress(Key key) { return keysPressed.erase(key) > 0; }
+bool TakeKeyPress(Key key) {
+    bool pressed = keysPressed[int(key)];
+    keysPressed[int(key)] = false;
+    return pressed;
+}
 
 bool TakeBoardKey(Key& key) {
     if (boardKeys.empty()) return false;
@@ -108,7 +112,7 @@ bool TakeBoardKey(Key& key) {
 bool TakeLookedAway() { return std::exchange(lookedAway, false); }
 
 void ForgetInput() {
-    keysPressed.clear();
+    keysPressed.reset();
     boardKeys.clear();
     lookedAway = false;
     pressLatched = false;
@@ -163,7 +167,7 @@ void WindowKeyPressed(Key key, bool repeated) {
     if (IsBoardKey(key))
         boardKeys.push_back(key);
     else
-        keysPressed.insert(key);
+        keysPressed[int(key)] = true;
 }
 
 void WindowLookedAway() { lookedAway = true; }
@@ -191,7 +195,7 @@ void ResetWindow() {
     mouseX = mouseY = 0;
     buttonDown = pressLatched = pointerUsed = droppingSequenceInput = false;
     closeRequested = false;
-    keysPressed.clear();
+    keysPressed.reset();
     boardKeys.clear();
     lookedAway = false;
     boardCursor = kNoRect;
