@@ -118,8 +118,21 @@ int HeadlessHost::messageBox(const std::string& title, const std::string& text, 
 
 void HeadlessHost::sleepMs(int milliseconds) {
     if (onBlock) onBlock("pause");
-    std::int64_t end = pauses.end(now * 1000, milliseconds * 1000000LL) / 1000;
-    if (end > now) advance(end - now);
+    pauses.pause(TicksOf(milliseconds), *this);
+}
+
+void HeadlessHost::start() {
+    tickOrigin = now;
+    nextTick = 1;
+}
+
+std::int64_t HeadlessHost::wait() {
+    constexpr std::int64_t tickUs = kTickNs / 1000;
+    std::int64_t due = tickOrigin + nextTick * tickUs;
+    if (now < due) advance(due - now);
+    std::int64_t reached = (now - tickOrigin) / tickUs;
+    nextTick = reached + 1;
+    return reached;
 }
 
 void HeadlessHost::stall(std::int64_t us) { advance(us); }

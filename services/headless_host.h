@@ -13,7 +13,7 @@
 #include "host.h"
 #include "pause_schedule.h"
 
-class HeadlessHost : public Host {
+class HeadlessHost : public Host, private Ticker {
 public:
     // What the program would see through the window, at a virtual time in microseconds.
     struct Input {
@@ -98,6 +98,12 @@ private:
     std::vector<Input> script;  // sorted by time
     std::size_t next = 0;
     PauseSchedule pauses;
+    // The virtual clock's ticker: a wait moves the clock on to the tick due.
+    std::int64_t tickOrigin = 0;  // tick 0, microseconds
+    std::int64_t nextTick = 1;    // the tick the next wait lasts until
+    void start() override;
+    void skipTo(std::int64_t k) override { nextTick = k; }
+    std::int64_t wait() override;
     std::int64_t lastScripted() const;
     void advance(std::int64_t us);
     void deliverDue();

@@ -70,10 +70,11 @@ public:
     virtual int messageBox(const std::string& title, const std::string& text, int buttons, int icon) = 0;
 
     // Time.
-    // Blocks; no messages are handled. Pauses follow each other on a fixed schedule
-    // (PauseSchedule): each ends `milliseconds` after the planned end of the one before, so
-    // a late wake is made up by the pauses after it, unless the program waited in between
-    // (for messages, a sound, a box) or was stopped for longer than the schedule makes up.
+    // Blocks; no messages are handled. Pauses follow each other on a fixed schedule of 10-ms
+    // ticks (PauseSchedule): each ends `milliseconds` after the planned end of the one
+    // before, so a late wake is made up by the pauses after it, unless the program waited in
+    // between (for messages, a sound, a box) or was stopped for longer than the schedule
+    // makes up.
     virtual void sleepMs(int milliseconds) = 0;
     virtual int secondsSinceMidnight() = 0;       // local time of day, 0..86399
 

@@ -4,12 +4,12 @@
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <cerrno>
-#include <limits>
 #include <span>
 #include <system_error>
 
@@ -20,8 +20,8 @@ LoopWatch::~LoopWatch() {
         }
         waiter.join();
     }
-    if (epollFd >= 0) close(epollFd);
-    if (stopFd >= 0) close(stopFd);
+    for (int fd : {epollFd, stopFd, timerFd})
+        if (fd >= 0) close(fd);
 }
 
 bool LoopWatch::available() {
@@ -36,17 +36,20 @@ bool LoopWatch::available() {
 bool LoopWatch::look() {
     bool written = woken.exchange(false);
     if (!listed && !list()) return true;
-    return written || MonotonicNow() >= timerDue;
+    return written;
 }
 
 bool LoopWatch::start() {
     epollFd = epoll_create1(EPOLL_CLOEXEC);
     stopFd = eventfd(0, EFD_CLOEXEC);
-    if (epollFd < 0 || stopFd < 0) return false;
-    epoll_event stop{};
-    stop.events = EPOLLIN;
-    stop.data.fd = stopFd;
-    if (epoll_ctl(epollFd, EPOLL_CTL_ADD, stopFd, &stop) != 0) return false;
+    timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (epollFd < 0 || stopFd < 0 || timerFd < 0) return false;
+    for (int fd : {stopFd, timerFd}) {
+        epoll_event e{};
+        e.events = EPOLLIN;
+        e.data.fd = fd;
+        if (epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &e) != 0) return false;
+    }
     try {
         waiter = std::thread([this] { waitForWrites(); });
     } catch (const std::system_error&) {
@@ -56,13 +59,17 @@ bool LoopWatch::start() {
 }
 
 // Edge-triggered: each write wakes the waiter once, however long the descriptor then
-// stays readable until the loop takes what is there.
+// stays readable until the loop takes what is there. The timer is read, which ends its
+// readiness.
 void LoopWatch::waitForWrites() {
     epoll_event events[8];
     for (;;) {
         int n = epoll_wait(epollFd, events, 8, -1);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             if (events[i].data.fd == stopFd) return;
+            std::uint64_t expired;
+            if (events[i].data.fd == timerFd) (void)!read(timerFd, &expired, sizeof expired);
+        }
         if (n > 0) woken = true;
     }
 }
@@ -80,9 +87,11 @@ bool LoopWatch::list() {
         fds.resize(std::size_t(n));
     g_main_context_release(context);
     if (ready || timeout == 0 || !watch(n)) return false;
+    // No timer: zero disarms it.
+    itimerspec due{{0, 0}, {time_t(timeout / 1000), long(timeout % 1000) * 1000000}};
+    if (timeout < 0) due.it_value = {0, 0};
+    if (timerfd_settime(timerFd, 0, &due, nullptr) != 0) return false;
     listed = true;
-    timerDue = timeout < 0 ? std::numeric_limits<Nanoseconds>::max()
-                           : MonotonicNow() + Nanoseconds(timeout) * 1000000;
     return true;
 }
 

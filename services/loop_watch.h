@@ -4,8 +4,9 @@
 // every event posted to the loop, also by the thread that reads the X connection; socket
 // notifiers add their sockets. A thread of the watch's own sleeps on those descriptors and
 // notes each write, so that a look at the loop costs no system call and the game's pauses
-// stay plain sleeps. The Qt host asks it whenever it handles messages; without glib, or
-// without that thread, the loop runs every time.
+// stay plain sleeps. The loop's next timer is a timer descriptor of the watch's own, so a
+// look reads no clock either. The Qt host asks it whenever it handles messages; without
+// glib, or without that thread, the loop runs every time.
 #pragma once
 
 #include <glib.h>
@@ -16,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "monotonic_clock.h"
 
 class LoopWatch {
 public:
@@ -26,7 +26,7 @@ public:
     bool available();
 
     // Whether something is there for the loop now: a descriptor written since the last look,
-    // a timer due, or work the context reports ready (also true when it cannot be asked).
+    // a timer come due, or work the context reports ready (also true when it cannot be asked).
     // What the context lists holds until Qt's code runs again.
     bool look();
 
@@ -35,13 +35,12 @@ public:
 
 private:
     bool checked = false, usable = false;
-    int epollFd = -1, stopFd = -1;
+    int epollFd = -1, stopFd = -1, timerFd = -1;
     std::thread waiter;
     std::atomic<bool> woken{false};
     std::vector<GPollFD> fds = std::vector<GPollFD>(16);
     std::map<int, std::uint32_t> watched;  // descriptor: the events the waiter sleeps on
     bool listed = false;
-    Nanoseconds timerDue = 0;
 
     bool start();
     void waitForWrites();

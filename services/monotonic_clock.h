@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The monotonic clock in nanoseconds, for the pauses' schedule and the loop watch.
+// The monotonic clock in nanoseconds, for the ticker of the pauses.
 #pragma once
 
 #include <time.h>

@@ -2,8 +2,18 @@
 // The schedule of the game's pauses.
 #include "pause_schedule.h"
 
-std::int64_t PauseSchedule::end(std::int64_t nowNs, std::int64_t lengthNs) {
-    if (plannedEnd < 0 || nowNs - plannedEnd > kCatchUpNs) plannedEnd = nowNs;
-    plannedEnd += lengthNs;
-    return plannedEnd;
+void PauseSchedule::pause(std::int64_t ticks, Ticker& ticker) {
+    if (reached < 0) {
+        ticker.start();
+        planned = reached = 0;
+    }
+    planned += ticks;
+    if (reached >= planned) return;
+    // A long pause is one wait for its last tick, not one for each.
+    if (planned > reached + 1) ticker.skipTo(planned);
+    reached = ticker.wait();
+    if (reached - planned <= kMostLateTicks) return;
+    // Woken far too late: this pause takes its whole length from now.
+    restart();
+    pause(ticks, ticker);
 }

@@ -45,10 +45,10 @@
 #include <vector>
 
 #include "loop_watch.h"
-#include "monotonic_clock.h"
 #include "pause_schedule.h"
 #include "scaled_view.h"
 #include "sdl_audio.h"
+#include "tick_timer.h"
 #include "translate.h"
 #include "window.h"
 #include "x11_put.h"
@@ -361,6 +361,7 @@ struct QtHost::Impl {
     SdlAudio audio;
     LoopWatch watch;
     PauseSchedule schedule;
+    TickTimer ticks;
     bool directPostsNothing = false;  // drawing straight to the screen leaves Qt's loop as it was
 
     bool iconShown = false;
@@ -519,11 +520,11 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 
 // The game's clock counts 10-ms pauses, so each pause ends on the schedule, whatever the
 // pass before it cost and however late the system woke the program. The pause is a plain
-// sleep, the cheapest wait there is: what arrives during it is handled after it, never
-// during it.
+// wait for the ticker, the cheapest wait there is: what arrives during it is handled after
+// it, never during it.
 void QtHost::sleepMs(int milliseconds) {
     impl->audio.prepare();  // only games pause, and a game's first pause comes before its first sound
-    SleepUntil(impl->schedule.end(MonotonicNow(), Nanoseconds(milliseconds) * 1000000));
+    impl->schedule.pause(TicksOf(milliseconds), impl->ticks);
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
