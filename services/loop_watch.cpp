@@ -87,9 +87,8 @@ bool LoopWatch::list() {
         fds.resize(std::size_t(n));
     g_main_context_release(context);
     if (ready || timeout == 0 || !watch(n)) return false;
-    // No timer: zero disarms it.
-    itimerspec due{{0, 0}, {time_t(timeout / 1000), long(timeout % 1000) * 1000000}};
-    if (timeout < 0) due.it_value = {0, 0};
+    itimerspec due{};  // no timer (-1): all zero, which disarms it
+    if (timeout > 0) due.it_value = {time_t(timeout / 1000), long(timeout % 1000) * 1000000};
     if (timerfd_settime(timerFd, 0, &due, nullptr) != 0) return false;
     listed = true;
     return true;

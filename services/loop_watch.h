@@ -17,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-
 class LoopWatch {
 public:
     ~LoopWatch();

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The loop watch of the real host: it tells, without running Qt's loop, when the loop has
+// work, here a posted event and a timer come due, and nothing before them.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "services/loop_watch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The loop's work from earlier is done and the watch has listed the loop anew.
+bool Settled(LoopWatch& watch) {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        watch.forget();
+        if (!watch.look()) return true;
+    }
+    return false;
+}
+
+// Whether the watch sees work within 5 s, looking once a millisecond as a waiting game does.
+bool SeenSoon(LoopWatch& watch) {
+    auto until = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < until) {
+        if (watch.look()) return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+TEST(LoopWatchTest, SeesATimerComeDueAndAPostedEventWithoutRunningTheLoop) {
+    LoopWatch watch;
+    if (!watch.available()) GTEST_SKIP() << "Qt's loop does not run on glib's context here";
+    ASSERT_TRUE(Settled(watch));
+
+    bool fired = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
+    timer.start(50);
+    watch.forget();
+    EXPECT_FALSE(watch.look()) << "a timer 50 ms away is not work yet";
+    EXPECT_TRUE(SeenSoon(watch));
+    EXPECT_FALSE(fired);
+    for (int i = 0; i < 100 && !fired; ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(fired);
+
+    ASSERT_TRUE(Settled(watch));
+    QObject receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    EXPECT_TRUE(SeenSoon(watch));
+}
+
+}  // namespace
