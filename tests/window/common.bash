@@ -109,14 +109,19 @@ start_window_manager() {
   <keyboard><keybind key="W-m"><action name="ToggleMaximize"/></keybind></keyboard>
 </openbox_config>
 EOF
-    openbox --sm-disable --config-file "$PLAY/openbox.xml" >"$PLAY/openbox.log" 2>&1 &
-    WM_PID=$!
+    # Right after the clients of the test before went away, the display may refuse the
+    # window manager now and then ("Failed to open the display"): it is started again.
     local check
     for _ in $(seq 100); do
+        if [ -z "$WM_PID" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+            openbox --sm-disable --config-file "$PLAY/openbox.xml" >>"$PLAY/openbox.log" 2>&1 &
+            WM_PID=$!
+        fi
         check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
         [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1 && return
         sleep 0.1
     done
+    cat "$PLAY/openbox.log"
     fail "the window manager did not start"
 }
 stop_window_manager() {
