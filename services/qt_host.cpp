@@ -444,7 +444,8 @@ void QtHost::openWindow(const WindowSpec& spec) {
     QTimer::singleShot(0, form, [form, place] {
         if (form->windowState() == Qt::WindowNoState) form->move(place.topLeft());
     });
-    QCoreApplication::processEvents();
+    // Qt's loop is not run here: the server maps the window while the program makes its
+    // screen, and the expose then paints that screen once, not the blank canvas first.
 }
 
 void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
