@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <future>
 #include <iterator>
 #include <map>
 #include <new>
@@ -33,6 +34,7 @@ constexpr long long kMaxPicturePixels = 1LL << 24;
 constexpr std::uint32_t kMaxPixelOffset = 1u << 16;
 
 std::map<std::string, Wave> openSounds;  // by upper-case alias
+std::map<std::string, std::future<Picture>> picturesAhead;  // by file name
 
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
@@ -125,9 +127,11 @@ bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply)
 
 void MakePictureEmpty(Picture& picture) { picture = Picture{}; }
 
-void LoadPicture(Picture& picture, const std::string& fileName) {
-    if (fileName.size() > 128) RaiseError(5, "bad argument: a picture name of " + std::to_string(fileName.size()) + " bytes");
-    if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
+namespace {
+
+// Touches nothing but the file and the picture it returns, so that it can run on a thread
+// of its own.
+Picture ReadPictureFile(const std::string& fileName) {
     DataFile file;
     std::string why;
     if (!file.open(fileName, why)) {
@@ -159,7 +163,28 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
     } catch (const std::bad_alloc&) {
         RaiseFileError(7, fileName, "is too large a picture", "no memory for the image of \"" + fileName + "\"");
     }
-    picture = std::move(p);
+    return p;
+}
+
+}  // namespace
+
+void LoadPicture(Picture& picture, const std::string& fileName) {
+    if (fileName.size() > 128) RaiseError(5, "bad argument: a picture name of " + std::to_string(fileName.size()) + " bytes");
+    if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
+    auto ahead = picturesAhead.find(fileName);
+    if (ahead == picturesAhead.end()) {
+        picture = ReadPictureFile(fileName);
+        return;
+    }
+    std::future<Picture> read = std::move(ahead->second);
+    picturesAhead.erase(ahead);
+    picture = read.get();
+}
+
+void ReadPicturesAhead(const std::vector<std::string>& fileNames) {
+    for (const auto& name : fileNames)
+        if (name.size() <= 128 && !picturesAhead.count(name))
+            picturesAhead[name] = std::async(std::launch::async, ReadPictureFile, name);
 }
 
 void CreatePicture(Picture& picture, int width, int height) {
@@ -265,4 +290,5 @@ long TextToNumber(const std::string& text) {
 void ResetMedia() {
     RandomState = 204;
     openSounds.clear();
+    picturesAhead.clear();  // each waits for its read to end
 }

@@ -20,6 +20,10 @@ void MakePictureEmpty(Picture& picture);
 // bitmap or cannot be read whole, 7 when its image would not fit in memory, 1001 when the
 // picture already holds an image, 5 for a name over 128 bytes.
 void LoadPicture(Picture& picture, const std::string& fileName);
+// Starts reading and decoding bitmap files on a thread of their own, so that the program's
+// next LoadPicture of each finds it done. That call raises what the read found, as if it
+// had read the file itself.
+void ReadPicturesAhead(const std::vector<std::string>& fileNames);
 void CreatePicture(Picture& picture, int width, int height);  // all white
 void ReleasePicture(Picture& picture);
 // Surfaces are pictures or the canvas, named by 0. Copies are clipped to both surfaces.

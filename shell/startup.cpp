@@ -54,7 +54,12 @@ void RegisterSelectionHandlers() {
     RegisterSelectionHandler("FE$HI2_ON", FE_HI2_ON);
 }
 
+constexpr const char* kFigureFile = "Figure.BMP";
+constexpr const char* kTileFile = "MAJ8B.BMP";
+
 void StartUp() {
+    // Both sheets are decoded while the window is made.
+    ReadPicturesAhead({kFigureFile, kTileFile});
     CreateMainForm(MainFormSpec());
     RegisterSelectionHandlers();
     PickSound = SoundDevice{};
@@ -65,8 +70,8 @@ void StartUp() {
     SetCanvasColors(10, 1);
     ClearCanvas();
     try {
-        LoadPicture(FigureSheet, "Figure.BMP");
-        LoadPicture(TileSheet, "MAJ8B.BMP");
+        LoadPicture(FigureSheet, kFigureFile);
+        LoadPicture(TileSheet, kTileFile);
         CreateBoardArrays();
         PendingCommand = 0;
         SetUpPalette();

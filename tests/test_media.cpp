@@ -115,26 +115,30 @@ TEST_F(DataFileTest, LoadPictureRefusesEveryBadFileByItsHeaderAlone) {
         {"top-down", bytes(Bitmap(4, -4, 48)), 0, "", 0x404040},
         {"8 bits with a colour table", bytes(Bitmap(4, 4, 16, 8)), 0, "", 0x202020},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(name);
-        c.make();
-        Picture p;
-        int error = 0;
-        std::string what;
-        try {
-            LoadPicture(p, name);
-        } catch (const RuntimeError& e) {
-            error = e.number;
-            what = e.what;
+    // Read ahead on a thread of its own, a file is refused or loaded as it is when read at
+    // once, and only the load that takes it raises the error.
+    for (bool ahead : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (ahead ? ", read ahead" : ""));
+            fs::remove_all(name);
+            c.make();
+            if (ahead) ReadPicturesAhead({name});
+            Picture p;
+            int error = 0;
+            std::string what;
+            try {
+                LoadPicture(p, name);
+            } catch (const RuntimeError& e) {
+                error = e.number;
+                what = e.what;
+            }
+            EXPECT_EQ(error, c.error) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_EQ(p.empty(), c.error != 0);
+            if (c.error == 0) {
+                EXPECT_EQ(p.pixels[0], c.pixel);
+            }
         }
-        EXPECT_EQ(error, c.error) << what;
-        EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        EXPECT_EQ(p.empty(), c.error != 0);
-        if (c.error == 0) {
-            EXPECT_EQ(p.pixels[0], c.pixel);
-        }
-    }
 }
 
 // A bitmap whose every pixel is 0x306090, laid out with a `headerSize`-byte header, then
