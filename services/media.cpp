@@ -11,6 +11,7 @@
 #include <map>
 #include <new>
 #include <sstream>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -182,10 +183,17 @@ void LoadPicture(Picture& picture, const std::string& fileName) {
 }
 
 void ReadPicturesAhead(const std::vector<std::string>& fileNames) {
-    for (const auto& name : fileNames)
-        if (name.size() <= 128 && !picturesAhead.count(name))
+    for (const auto& name : fileNames) {
+        if (name.size() > 128 || picturesAhead.count(name)) continue;
+        try {
             picturesAhead[name] = std::async(std::launch::async, ReadPictureFile, name);
+        } catch (const std::system_error&) {
+            picturesAhead.erase(name);  // no thread to be had: LoadPicture reads it itself
+        }
+    }
 }
+
+void EndReadsAhead() { picturesAhead.clear(); }  // each future waits for its thread
 
 void CreatePicture(Picture& picture, int width, int height) {
     std::string size = std::to_string(width) + " × " + std::to_string(height);
@@ -290,5 +298,5 @@ long TextToNumber(const std::string& text) {
 void ResetMedia() {
     RandomState = 204;
     openSounds.clear();
-    picturesAhead.clear();  // each waits for its read to end
+    EndReadsAhead();
 }

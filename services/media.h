@@ -24,6 +24,9 @@ void LoadPicture(Picture& picture, const std::string& fileName);
 // next LoadPicture of each finds it done. That call raises what the read found, as if it
 // had read the file itself.
 void ReadPicturesAhead(const std::vector<std::string>& fileNames);
+// Waits for the reads ahead that no LoadPicture took, and forgets them: the program ends
+// before the libraries their threads use do.
+void EndReadsAhead();
 void CreatePicture(Picture& picture, int width, int height);  // all white
 void ReleasePicture(Picture& picture);
 // Surfaces are pictures or the canvas, named by 0. Copies are clipped to both surfaces.

@@ -94,17 +94,19 @@ int RunProgram(Host& host) {
     UseHost(host);
     ResetServices();
     ResetGameState();
+    int status = 0;
     try {
         StartUp();
     } catch (const ProgramEnd& end) {
-        return end.status;
+        status = end.status;
     } catch (const RuntimeError& error) {
         // Only the first steps of the start-up, before the error trap exists, get here.
         std::fprintf(stderr, "zelmora: error %d during start-up%s%s\n", error.number, error.what.empty() ? "" : ": ",
                      error.what.c_str());
-        return 1;
+        status = 1;
     }
-    return 0;
+    EndReadsAhead();
+    return status;
 }
 
 void CommandLoop() {
