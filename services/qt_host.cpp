@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -41,6 +42,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -639,12 +642,34 @@ struct QtApplication::Impl {
     RuntimeFolder runtime;
     std::unique_ptr<QApplication> app;
     QTranslator qtLabels;  // Qt's own texts, such as the buttons of the message boxes
+    std::thread typefaceSearch;
     Impl(int& argc, char** argv) : app(ConnectedApplication(argc, argv)) {
         EndOnSignals(app.get());
         QString language = QString::fromStdString(ChosenLanguage());
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
             QCoreApplication::installTranslator(&qtLabels);
+        if (language != "en") searchMenuTypeface();
+    }
+    ~Impl() {
+        if (typefaceSearch.joinable()) typefaceSearch.join();
+    }
+
+    // In the original texts the menu bar's captions are half-width katakana, which the usual
+    // typefaces lack, and looking for one that has them is the slowest step of making the
+    // window. A thread of its own looks while the program starts; Qt keeps what it found for
+    // the menu bar. The thread gets the font as text, so that it shares no font with this one.
+    void searchMenuTypeface() {
+        QString menuFont = QApplication::font("QMenuBar").toString();
+        try {
+            typefaceSearch = std::thread([menuFont] {
+                QFont font;
+                font.fromString(menuFont);
+                QFontMetrics(font).horizontalAdvance(QString::fromUtf8("ｱ"));
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the menu bar looks for itself.
+        }
     }
 };
 
