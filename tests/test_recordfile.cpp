@@ -404,7 +404,7 @@ TEST_F(RecordFileTest, ASaveTheDiskDoesNotTakeIs67AndKeepsTheOldFile) {
 
 // Address space for the process as it is now and `more` bytes, except under the address
 // sanitizer, which reserves more than any such limit leaves.
-std::optional<ResourceLimit> MemoryLimit(rlim_t more) {
+std::optional<ResourceLimit> MemoryLimit([[maybe_unused]] rlim_t more) {
 #if defined(__SANITIZE_ADDRESS__)
     return std::nullopt;
 #else
