@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -63,7 +64,10 @@ int main(int argc, char** argv) {
     std::int64_t next = Now();
     if (argc == 3) {
         std::int64_t phase = PhaseOf(argv[1]);
-        if (phase < 0) return 1;
+        if (phase < 0) {
+            std::fprintf(stderr, "bench_bare_loop: thread %s was not seen to wake\n", argv[1]);
+            return 1;
+        }
         next = phase + std::int64_t(std::atof(argv[2]) * kPassNs);
     }
     for (;;) {
