@@ -8,25 +8,19 @@
 // thread TID, found by watching its count of runs. On one core a wake that follows another
 // closely costs less than one after a long idle, so loops measured beside the game keep
 // well away from its wakes and from each other's.
-#include <time.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "services/monotonic_clock.h"
+#include "services/pause_schedule.h"
+
 namespace {
 
-constexpr std::int64_t kPassNs = 10'000'000;
-
-std::int64_t Now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
+constexpr Nanoseconds kPassNs = Ticker::kTickNs;
 
 // The third field of schedstat: how many times the thread was put on a core.
 long Runs(const std::string& path) {
@@ -38,20 +32,20 @@ long Runs(const std::string& path) {
 
 // Where in the pass the thread wakes: the median offset of its runs seen over 15 passes,
 // each against the first. -1: it could not be watched.
-std::int64_t PhaseOf(const std::string& tid) {
+Nanoseconds PhaseOf(const std::string& tid) {
     std::string path = "/proc/" + tid + "/task/" + tid + "/schedstat";
     long last = Runs(path);
     if (last < 0) return -1;
-    std::vector<std::int64_t> seen;
-    for (std::int64_t end = Now() + 15 * kPassNs; Now() < end;) {
+    std::vector<Nanoseconds> seen;
+    for (Nanoseconds end = MonotonicNow() + 15 * kPassNs; MonotonicNow() < end;) {
         long runs = Runs(path);
-        if (runs != last) seen.push_back(Now());
+        if (runs != last) seen.push_back(MonotonicNow());
         last = runs;
     }
     if (seen.empty()) return -1;
-    std::vector<std::int64_t> offsets;
-    for (std::int64_t t : seen) {
-        std::int64_t d = (t - seen[0]) % kPassNs;
+    std::vector<Nanoseconds> offsets;
+    for (Nanoseconds t : seen) {
+        Nanoseconds d = (t - seen[0]) % kPassNs;
         offsets.push_back(d > kPassNs / 2 ? d - kPassNs : d);
     }
     std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
@@ -61,14 +55,14 @@ std::int64_t PhaseOf(const std::string& tid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::int64_t next = Now();
+    Nanoseconds next = MonotonicNow();
     if (argc == 3) {
-        std::int64_t phase = PhaseOf(argv[1]);
+        Nanoseconds phase = PhaseOf(argv[1]);
         if (phase < 0) {
             std::fprintf(stderr, "bench_bare_loop: thread %s was not seen to wake\n", argv[1]);
             return 1;
         }
-        next = phase + std::int64_t(std::atof(argv[2]) * kPassNs);
+        next = phase + Nanoseconds(std::atof(argv[2]) * kPassNs);
     }
     for (;;) {
         next += kPassNs;
