@@ -472,7 +472,7 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
 
 // The loop runs only when a look at what can give it work finds something: a pass of the
 // game's waits then costs its sleep and a glance at a flag, not a run of the loop.
-void QtHost::handleMessages() {
+[[gnu::hot]] void QtHost::handleMessages() {
     if (impl->watch.available() && !impl->watch.look()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     impl->qtRan();
@@ -526,7 +526,7 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 // pass before it cost and however late the system woke the program. The pause is a plain
 // wait for the ticker, the cheapest wait there is: what arrives during it is handled after
 // it, never during it.
-void QtHost::sleepMs(int milliseconds) {
+[[gnu::hot]] void QtHost::sleepMs(int milliseconds) {
     impl->audio.prepare();  // only games pause, and a game's first pause comes before its first sound
     impl->schedule.pause(TicksOf(milliseconds), impl->ticks);
 }

@@ -31,7 +31,9 @@ void TickTimer::skipTo(std::int64_t k) {
     }
 }
 
-std::int64_t TickTimer::wait() {
+// Hot, as is the rest of what a waiting pass runs: the linker puts all of it on a few pages,
+// and a pass that wakes with a cold cache misses on fewer of them.
+[[gnu::hot]] std::int64_t TickTimer::wait() {
     if (fd >= 0) {
         std::uint64_t ticks = 0;
         ssize_t n;

@@ -32,7 +32,7 @@ std::deque<SelectionHandler> pending;
 
 bool IsBoardKey(Key key) { return key != Key::Hold && key != Key::Help; }
 
-void AfterMessages() {
+[[gnu::hot]] void AfterMessages() {
     if (droppingSequenceInput) {
         droppingSequenceInput = false;
         if (!buttonDown) pressLatched = false;

@@ -94,8 +94,9 @@ bool HoldGame() {
 // release of the left button, which ends the game on the Give Up button, a pause asked for,
 // and one board key. Holding the button stops the clock, since the release is waited for
 // without clock steps. A click comes before a board key pressed with it, which waits for
-// the next pass; a pick by key is a release in the middle of the cursor's cell.
-Pass WaitPass(int& x, int& y) {
+// the next pass; a pick by key is a release in the middle of the cursor's cell. Hot, as is
+// all a waiting pass runs, so that its code lies on a few pages.
+[[gnu::hot]] Pass WaitPass(int& x, int& y) {
     ClockTick();
     if (GameOver == 1) {
         DrawCursor(false);
@@ -158,7 +159,7 @@ bool WaitForSecondPick() {
 
 // Each wait returns false once the game is over. Input before the first board is on the
 // screen, or while the program was idle, is dropped: a pause asked for, keys, a click.
-void RunGame() {
+[[gnu::hot]] void RunGame() {
     CursorShown = 0;
     StartRound();
     HandleWindowMessages();
