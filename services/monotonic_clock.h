@@ -15,9 +15,9 @@ inline Nanoseconds MonotonicNow() {
     return Nanoseconds(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-// Every system call counts at 100 passes a second: none when the instant has passed.
+// An instant already past returns at once. The clock is not read first: at 100 passes a
+// second a read on every pass costs more than the rare sleep that needs none.
 inline void SleepUntil(Nanoseconds instant) {
-    if (MonotonicNow() >= instant) return;
     timespec t{time_t(instant / 1000000000), long(instant % 1000000000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
