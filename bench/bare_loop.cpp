@@ -64,9 +64,5 @@ int main(int argc, char** argv) {
         }
         next = phase + Nanoseconds(std::atof(argv[2]) * kPassNs);
     }
-    for (;;) {
-        next += kPassNs;
-        timespec t{time_t(next / 1'000'000'000), long(next % 1'000'000'000)};
-        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
-    }
+    for (;;) SleepUntil(next += kPassNs);
 }
