@@ -195,8 +195,18 @@ private:
         ScaledView view;
     };
     std::optional<Layout> cached;
+    bool layoutCurrent = false;  // no event has come to the view since `cached` was checked
+
+    // A change of the view's size, place in its window or scale reaches it as an event
+    // (Resize, Move, a change of screen or of its pixel ratio), so between events the layout
+    // stands, and the time field's update once a second asks Qt nothing for it.
+    bool event(QEvent* e) override {
+        layoutCurrent = false;
+        return QWidget::event(e);
+    }
 
     const Layout& layout() {
+        if (layoutCurrent) return *cached;
         double scale = devicePixelRatioF();
         QPoint offset = mapTo(window(), QPoint(0, 0));
         if (!cached || cached->scale != scale || cached->offset != offset || cached->size != size()) {
@@ -206,6 +216,7 @@ private:
                                   ScaledView(canvasWidth, canvasHeight, columns.end - columns.first,
                                              rows.end - rows.first)});
         }
+        layoutCurrent = true;
         return *cached;
     }
 

@@ -43,13 +43,17 @@ X11Put::~X11Put() {
 
 // Asked once per X11 window: Qt makes a window anew only in rare changes of its kind.
 bool X11Put::prepare(QWindow* w) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return false;
-    auto* c = x11->connection();
+    // Qt keeps one connection to the display for the program's life.
+    if (!lookedUp) {
+        lookedUp = true;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection = x11 ? x11->connection() : nullptr;
+    }
+    xcb_connection_t* c = connection;
+    if (!c) return false;
     auto id = xcb_window_t(w->winId());
-    if (id == window && c == connection) return usable;
-    if (context) xcb_free_gc(connection, context);
-    connection = c;
+    if (id == window) return usable;
+    if (context) xcb_free_gc(c, context);
     window = id;
     context = 0;
     usable = false;

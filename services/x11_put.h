@@ -23,6 +23,7 @@ public:
     bool put(QWindow* window, const QImage& image, QRect area);
 
 private:
+    bool lookedUp = false;  // for Qt's connection to an X11 display
     xcb_connection_t* connection = nullptr;
     std::uint32_t window = 0;     // the X11 window the graphics context was made for
     std::uint32_t context = 0;
