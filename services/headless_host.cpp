@@ -66,6 +66,12 @@ void HeadlessHost::showCanvas(const std::uint32_t* pixels, int width, int height
     screen.resize(std::size_t(width) * height);
     for (int y = r.y1; y <= r.y2; ++y)
         std::copy_n(pixels + std::size_t(y) * width + r.x1, r.x2 - r.x1 + 1, screen.begin() + std::size_t(y) * width + r.x1);
+    if (onShow) onShow("canvas");
+}
+
+void HeadlessHost::showBoardCursor(Rect cell) {
+    cursor = cell;
+    if (onShow) onShow("cursor");
 }
 
 void HeadlessHost::advance(std::int64_t us) {

@@ -60,6 +60,9 @@ public:
     std::function<void(const char* why)> onBlock;
     // Called whenever the program waits for a window message; `idle` as in waitForMessage.
     std::function<void(bool idle)> onWait;
+    // Called whenever the window shows something new: "canvas" (after `screen` took the
+    // canvas) or "cursor".
+    std::function<void(const char* what)> onShow;
 
     std::int64_t now = 0;                  // virtual time, microseconds
     std::int64_t limit = 4LL * 3600 * 1000000;
@@ -83,7 +86,7 @@ public:
     void handleMessages() override;
     void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
-    void showBoardCursor(Rect cell) override { cursor = cell; }
+    void showBoardCursor(Rect cell) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds) override;
     int secondsSinceMidnight() override;
