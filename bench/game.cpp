@@ -147,8 +147,8 @@ public:
         }
     }
 
-    void sleepMs(int milliseconds) override {
-        if (milliseconds != 10) return QtHost::sleepMs(milliseconds);
+    void sleepMs(int milliseconds, int quietPasses) override {
+        if (milliseconds != 10) return QtHost::sleepMs(milliseconds, quietPasses);
         int k = passes++ - kSettlePasses;
         if (k >= 0 && k < timedPasses) {
             double cpu = ThreadCpuSeconds();
@@ -158,12 +158,12 @@ public:
             }
             showedTime = false;
             sleepStart.push_back(Clock::now());
-            QtHost::sleepMs(milliseconds);
+            QtHost::sleepMs(milliseconds, quietPasses);
             sleepEnd.push_back(Clock::now());
             cpuAtWake = ThreadCpuSeconds();
             return;
         }
-        QtHost::sleepMs(milliseconds);
+        QtHost::sleepMs(milliseconds, quietPasses);
         if (k == timedPasses) startClicking();
         if (k > timedPasses && clicker.done) WindowCloseRequested();
     }

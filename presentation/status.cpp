@@ -12,6 +12,9 @@
 
 namespace {
 
+// More passes than a game of the easy mode could wait through: 2^30 passes are 124 days.
+constexpr int kEndlessPasses = 1 << 30;
+
 // The text point lies one cell left of the first digit: the sign blank takes that cell.
 void PrintInField(long value, ScreenBox field, int textX) {
     FillBox(field, 0);
@@ -32,9 +35,10 @@ void ShowPoints() {
 }
 
 // The clock counts calls, not time: the pause paces the pick loops, and every 101st call
-// takes one unit off the round's time.
+// takes one unit off the round's time. The loops' passes show nothing but that step unless
+// input comes, so the pause may sleep through those before it; without a clock, through all.
 void ClockTick() {
-    Pause(1);
+    PauseQuietly(GameMode == 1 ? kEndlessPasses : 100 - TickCount);
     if (GameMode == 1) return;
     TickCount = TickCount + 1;
     if (TickCount <= 100) return;

@@ -96,7 +96,9 @@ void HeadlessHost::deliverDue() {
     }
 }
 
+// A pass that went by while the program slept costs nothing and finds nothing.
 void HeadlessHost::handleMessages() {
+    if (pauses.asleep()) return;
     advance(passCost);
     deliverDue();
 }
@@ -122,9 +124,9 @@ int HeadlessHost::messageBox(const std::string& title, const std::string& text, 
     return 0;
 }
 
-void HeadlessHost::sleepMs(int milliseconds) {
+void HeadlessHost::sleepMs(int milliseconds, int quietPasses) {
     if (onBlock) onBlock("pause");
-    pauses.pause(TicksOf(milliseconds), *this);
+    pauses.pause(TicksOf(milliseconds), *this, quietPasses);
 }
 
 void HeadlessHost::start() {
@@ -139,6 +141,21 @@ std::int64_t HeadlessHost::wait() {
     std::int64_t reached = (now - tickOrigin) / tickUs;
     nextTick = reached + 1;
     return reached;
+}
+
+// A pass's look comes passCost after its pause ends, so it finds what came by then. With no
+// script left, whenIdle is asked at the next look, as it would be on every pass.
+HeadlessHost::Wake HeadlessHost::waitForMessage() {
+    constexpr std::int64_t tickUs = kTickNs / 1000;
+    std::int64_t message = kNoMessage;
+    if (next < script.size()) {
+        std::int64_t seen = script[next].at - passCost - tickOrigin;
+        message = seen <= 0 ? 0 : (seen + tickUs - 1) / tickUs;
+    } else if (whenIdle) {
+        message = 0;
+    }
+    nextTick = std::min(nextTick, std::max(message, (now - tickOrigin) / tickUs));
+    return {wait(), message};
 }
 
 void HeadlessHost::stall(std::int64_t us) { advance(us); }

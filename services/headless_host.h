@@ -88,7 +88,7 @@ public:
     void setMenuEnabled(const std::string& popup, bool enabled) override;
     void showBoardCursor(Rect cell) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
-    void sleepMs(int milliseconds) override;
+    void sleepMs(int milliseconds, int quietPasses) override;
     int secondsSinceMidnight() override;
     void playWave(const struct Wave& wave) override;
     void beep() override { ++beeps; }
@@ -107,6 +107,7 @@ private:
     void start() override;
     void skipTo(std::int64_t k) override { nextTick = k; }
     std::int64_t wait() override;
+    Wake waitForMessage() override;
     std::int64_t lastScripted() const;
     void advance(std::int64_t us);
     void deliverDue();

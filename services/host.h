@@ -74,8 +74,11 @@ public:
     // ticks (PauseSchedule): each ends `milliseconds` after the planned end of the one
     // before, so a late wake is made up by the pauses after it, unless the program waited in
     // between (for messages, a sound, a box) or was stopped for longer than the schedule
-    // makes up.
-    virtual void sleepMs(int milliseconds) = 0;
+    // makes up. `quietPasses`: this pause of 10 ms begins the first of that many passes of a
+    // loop that each pause 10 ms and then handle messages, and show nothing unless a message
+    // comes; the host may sleep through them (PauseSchedule::pause), and then handles no
+    // messages in the passes that went by meanwhile.
+    virtual void sleepMs(int milliseconds, int quietPasses) = 0;
     virtual int secondsSinceMidnight() = 0;       // local time of day, 0..86399
 
     // Sound.

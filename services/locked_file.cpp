@@ -113,7 +113,7 @@ bool TakeLock(int fd, const std::string& fileName) {
         if (errno != EWOULDBLOCK) FailOpen(fileName, "cannot lock " + Where(fileName, errno));
         if (waited >= kLockWaitMs) return false;
         HandleWindowMessages();
-        TheHost().sleepMs(kLockStepMs);
+        TheHost().sleepMs(kLockStepMs, 0);
         waited += kLockStepMs;
     }
 }

@@ -34,9 +34,14 @@ bool LoopWatch::available() {
 }
 
 bool LoopWatch::look() {
-    bool written = woken.exchange(false);
+    bool written = bell.take();
     if (!listed && !list()) return true;
     return written;
+}
+
+bool LoopWatch::quiet() {
+    if (!listed && !list()) return false;
+    return !bell.rung();
 }
 
 bool LoopWatch::start() {
@@ -70,7 +75,7 @@ void LoopWatch::waitForWrites() {
             std::uint64_t expired;
             if (events[i].data.fd == timerFd) (void)!read(timerFd, &expired, sizeof expired);
         }
-        if (n > 0) woken = true;
+        if (n > 0) bell.ring();
     }
 }
 

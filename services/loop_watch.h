@@ -11,7 +11,8 @@
 
 #include <glib.h>
 
-#include <atomic>
+#include "doorbell.h"
+
 #include <cstdint>
 #include <map>
 #include <thread>
@@ -28,6 +29,10 @@ public:
     // a timer come due, or work the context reports ready (also true when it cannot be asked).
     // What the context lists holds until Qt's code runs again.
     bool look();
+    // Whether nothing is there for the loop now; unlike look, it takes no write.
+    bool quiet();
+    // Rung at each write that look would find: the program may sleep on it.
+    Doorbell& doorbell() { return bell; }
 
     // Qt's code has run: it may have added descriptors, timers or posted events.
     void forget() { listed = false; }
@@ -36,7 +41,7 @@ private:
     bool checked = false, usable = false;
     int epollFd = -1, stopFd = -1, timerFd = -1;
     std::thread waiter;
-    std::atomic<bool> woken{false};
+    Doorbell bell;
     std::vector<GPollFD> fds = std::vector<GPollFD>(16);
     std::map<int, std::uint32_t> watched;  // descriptor: the events the waiter sleeps on
     bool listed = false;

@@ -261,7 +261,12 @@ void SendSoundCommand(SoundDevice& device, const std::string& command) {
 void Pause(int hundredths) {
     if (hundredths < 0 || hundredths > 65535) RaiseError(5, "bad argument: a pause of " + std::to_string(hundredths));
     FlushCanvas();
-    if (hundredths > 0) TheHost().sleepMs(hundredths * 10);
+    if (hundredths > 0) TheHost().sleepMs(hundredths * 10, 0);
+}
+
+void PauseQuietly(int quietPasses) {
+    FlushCanvas();
+    TheHost().sleepMs(10, quietPasses);
 }
 
 void Beep() { TheHost().beep(); }

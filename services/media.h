@@ -54,6 +54,12 @@ struct SoundDevice {
 void SendSoundCommand(SoundDevice& device, const std::string& command);
 
 void Pause(int hundredths);   // 0..65535 hundredths of a second; no messages meanwhile
+// A pause of one hundredth that begins the first of `quietPasses` passes of a loop that
+// each pause one hundredth and then handle window messages, and that show nothing unless a
+// message comes: the program sleeps through them until the pass after them, or until a
+// message comes, and on waking lets the passes that went by run at once, their messages
+// left for the pass that would have found them (Host::sleepMs).
+void PauseQuietly(int quietPasses);
 void Beep();
 int SecondsSinceMidnight();   // hour × 3600 + minute × 60 + second of the local time
 

@@ -383,6 +383,15 @@ struct QtHost::Impl {
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
 
+    // Whether the program may sleep until a message comes: the watch rings for each.
+    bool mayDoze() {
+        if (!watch.available() || !watch.quiet()) return false;
+        if (!listening) ticks.listenTo(watch.doorbell());
+        listening = true;
+        return true;
+    }
+    bool listening = false;
+
     // The game's own icon, in every size built into the program. Reading the pictures takes
     // a few milliseconds, so the window gets it once its first frame is on the screen: at
     // the first wait or box.
@@ -483,7 +492,10 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
 
 // The loop runs only when a look at what can give it work finds something: a pass of the
 // game's waits then costs its sleep and a glance at a flag, not a run of the loop.
+// A pass that went by while the program slept finds nothing: what came is left for the pass
+// that would have found it.
 [[gnu::hot]] void QtHost::handleMessages() {
+    if (impl->schedule.asleep()) return;
     if (impl->watch.available() && !impl->watch.look()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     impl->qtRan();
@@ -536,10 +548,12 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 // The game's clock counts 10-ms pauses, so each pause ends on the schedule, whatever the
 // pass before it cost and however late the system woke the program. The pause is a plain
 // wait for the ticker, the cheapest wait there is: what arrives during it is handled after
-// it, never during it.
-[[gnu::hot]] void QtHost::sleepMs(int milliseconds) {
+// it, never during it. Quiet passes are slept through only where the watch tells when a
+// message comes, and only when nothing is waiting for Qt's loop already.
+[[gnu::hot]] void QtHost::sleepMs(int milliseconds, int quietPasses) {
     impl->audio.prepare();  // only games pause, and a game's first pause comes before its first sound
-    impl->schedule.pause(TicksOf(milliseconds), impl->ticks);
+    if (quietPasses > 0 && !impl->mayDoze()) quietPasses = 0;
+    impl->schedule.pause(TicksOf(milliseconds), impl->ticks, quietPasses);
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }

@@ -18,7 +18,7 @@ public:
     void setMenuEnabled(const std::string& popup, bool enabled) override;
     void showBoardCursor(Rect cell) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
-    void sleepMs(int milliseconds) override;
+    void sleepMs(int milliseconds, int quietPasses) override;
     int secondsSinceMidnight() override;
     void playWave(const Wave& wave) override;
     void beep() override;

@@ -58,3 +58,13 @@ void TickTimer::skipTo(std::int64_t k) { reached = k - 1; }
     if (counted && CycleCount() - before > kSleptCycles) return reached = next;
     return reached = (MonotonicNow() - origin) / kTickNs;
 }
+
+// The message is found by the look of the first pass whose pause ends at or after it came.
+Ticker::Wake TickTimer::waitForMessage() {
+    if (!bell) return {wait(), kNoMessage};
+    bool rang = bell->sleepUntil(origin + (reached + 1) * kTickNs);
+    reached = (MonotonicNow() - origin) / kTickNs;
+    if (!rang) return {reached, kNoMessage};
+    Nanoseconds came = bell->rangAt() - origin;
+    return {reached, came <= 0 ? 0 : (came + kTickNs - 1) / kTickNs};
+}

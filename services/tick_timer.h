@@ -6,6 +6,7 @@
 // re-arming it costs the kernel more on every pass than the read does.
 #pragma once
 
+#include "doorbell.h"
 #include "monotonic_clock.h"
 #include "pause_schedule.h"
 
@@ -14,9 +15,14 @@ public:
     void start() override;
     void skipTo(std::int64_t k) override;
     std::int64_t wait() override;
+    // Without a doorbell, a message does not end a wait.
+    Wake waitForMessage() override;
+    // The bell that rings when a window message comes.
+    void listenTo(Doorbell& doorbell) { bell = &doorbell; }
 
 private:
     Nanoseconds origin = 0;    // tick 0
     std::int64_t reached = 0;  // the latest tick told
     bool counted = false;      // sleeps are told apart by the cycle counter
+    Doorbell* bell = nullptr;
 };

@@ -389,12 +389,13 @@ TEST_F(GameFlowTest, HoldingTheButtonStopsTheClock) {
     EXPECT_EQ(position(stops[held]) - position(stops[held + 1]), 1);
 }
 
-// The clock keeps its schedule: a pass that woke late is made up by the passes after it, so
-// the unit still ends 1.01 s after the one before; a longer stop starts the schedule anew
-// from the end of the stop, without a burst of passes. Every unit is 101 clock steps.
+// The clock keeps its schedule: a unit that ended late is made up by the passes after it, so
+// the next unit ends 2.02 s after the one before the late one; a stop that lasts beyond the
+// next unit's end by more than the bound starts the schedule anew from the end of the stop.
+// Every unit is 101 clock steps.
 struct StallCase {
     const char* name;
-    int stallMs;    // at the 51st clock step of the unit from 250 to 249
+    int stallMs;    // at the 101st clock step of the unit from 250 to 249
     bool caughtUp;  // else the schedule starts anew
 };
 void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
@@ -406,7 +407,7 @@ TEST_P(ClockStall, IsMadeUpWithinABound) {
     std::int64_t stallEnd = -1;
     watch = [this, c, &stallEnd](const char* why) {
         const Stop& s = stops.back();
-        if (std::string(why) != "pause" || s.timeLeft != 250 || s.tickCount != 50 || stallEnd >= 0) return;
+        if (std::string(why) != "pause" || s.timeLeft != 250 || s.tickCount != 100 || stallEnd >= 0) return;
         host.stall(c.stallMs * 1000LL);
         stallEnd = host.now;
     };
@@ -426,17 +427,18 @@ TEST_P(ClockStall, IsMadeUpWithinABound) {
         EXPECT_EQ(steps, 101) << "the unit from " << timeLeft;
     }
     ASSERT_GE(stallEnd, 0);
+    EXPECT_EQ(unitEnd(249), stallEnd);
     if (c.caughtUp) {
-        EXPECT_EQ(unitEnd(249) - unitEnd(250), 1010000);
+        EXPECT_EQ(unitEnd(248) - unitEnd(250), 2 * 1010000);
     } else {
-        EXPECT_EQ(unitEnd(249) - stallEnd, 51 * 10000);  // the 51st to the 101st step
+        EXPECT_EQ(unitEnd(248) - stallEnd, 1010000 + host.passCost);  // the grid starts after the look
     }
-    EXPECT_EQ(unitEnd(248) - unitEnd(249), 1010000);
+    EXPECT_EQ(unitEnd(247) - unitEnd(248), 1010000);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, ClockStall,
                          ::testing::Values(StallCase{"Late40ms", 40, true}, StallCase{"Late90ms", 90, true},
-                                           StallCase{"Stopped150ms", 150, false},
+                                           StallCase{"Stopped150ms", 150, true},
                                            StallCase{"Stopped2s", 2000, false}),
                          [](const auto& info) { return info.param.name; });
 

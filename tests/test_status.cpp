@@ -78,21 +78,23 @@ TEST_F(StatusTest, RoundAndPointsArePrintedAfterTheSignCellAndClamped) {
     }
 }
 
+// Each call is a pass of 10 ms; with no input to come, the first call sleeps through the
+// 100 that show nothing, to the end of the 101st, which takes the unit.
 TEST_F(StatusTest, ClockTakesAUnitOnEveryHundredAndFirstCall) {
     TickCount = 0;
     TimeLeft = 50;
     PaintTimeField();
     auto field = TimeFieldPixels();
+    auto start = host.now;
     for (int call = 1; call <= 100; ++call) {
-        auto before = host.now;
         ClockTick();
-        ASSERT_EQ(host.now - before, 10000) << "call " << call;
         ASSERT_EQ(TickCount, call);
     }
     EXPECT_EQ(TimeLeft, 50);
     EXPECT_EQ(TimeFieldPixels(), field);
 
     ClockTick();
+    EXPECT_EQ(host.now - start, 101 * 10000);
     EXPECT_EQ(TimeLeft, 49);
     EXPECT_EQ(TickCount, 0);
     EXPECT_EQ(GameOver, 0);
@@ -132,6 +134,8 @@ TEST_F(StatusTest, TimeIsShownAsThreeDigitsPaddedWithZeros) {
     }
 }
 
+// Without a clock every pass is quiet: the calls sleep until the pass whose look would find
+// input, here the 300th.
 TEST_F(StatusTest, EasyModeClockOnlyWaits) {
     GameMode = 1;
     TickCount = 100;
@@ -139,6 +143,7 @@ TEST_F(StatusTest, EasyModeClockOnlyWaits) {
     PaintTimeField();
     auto field = TimeFieldPixels();
     auto start = host.now;
+    host.moveTo(5, 5, 300 * 10);
     for (int call = 0; call < 300; ++call) ClockTick();
     EXPECT_EQ(host.now - start, 300 * 10000);
     EXPECT_EQ(TickCount, 100);

@@ -26,7 +26,7 @@ public:
     void setMenuEnabled(const std::string&, bool) override {}
     void showBoardCursor(Rect) override {}
     int messageBox(const std::string&, const std::string&, int, int) override { return 1; }
-    void sleepMs(int milliseconds) override { usleep(useconds_t(milliseconds) * 1000); }
+    void sleepMs(int milliseconds, int) override { usleep(useconds_t(milliseconds) * 1000); }
     int secondsSinceMidnight() override { return 0; }
     void playWave(const Wave&) override {}
     void beep() override {}
