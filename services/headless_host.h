@@ -78,6 +78,7 @@ public:
     std::vector<std::pair<std::string, bool>> menuLog;
     Rect cursor = kNoRect;                 // the board cursor the window draws; kNoRect: none
     int frames = 0;                        // how often the canvas was shown
+    int wakes = 0;                         // how often a pause's wait moved the clock on
     std::vector<std::uint32_t> screen;     // what the window shows: the canvas as last shown
 
     // Host.
