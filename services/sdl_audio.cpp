@@ -107,13 +107,11 @@ void SdlAudio::play(const Wave& wave) {
         if (cvt.needed) sdl->ConvertAudio(&cvt);
         sdl->QueueAudio(device, buffer.data(), Uint32(cvt.needed ? cvt.len_cvt : cvt.len));
         sdl->PauseAudioDevice(device, 0);
-        // The last buffer handed to the device is still playing when the queue is empty.
+        // The device plays the queue at its rate, so the sound has been heard when its length
+        // and the last buffer handed to the device have gone by: one sleep, not a watch of
+        // the queue that would wake the program every few milliseconds.
         Uint32 tail = Uint32(1000 * have.samples / have.freq) + 5;
-        // However the device consumes it, the program waits no longer than the sound lasts.
-        Uint64 deadline = sdl->GetTicks64() + Uint64(wave.seconds() * 1000) + tail;
-        while (sdl->GetQueuedAudioSize(device) > 0 && sdl->GetTicks64() < deadline) sdl->Delay(2);
-        Uint64 now = sdl->GetTicks64();
-        if (now < deadline) sdl->Delay(Uint32(std::min<Uint64>(tail, deadline - now)));
+        sdl->Delay(Uint32(wave.seconds() * 1000) + tail);
     }
     sdl->CloseAudioDevice(device);
 }

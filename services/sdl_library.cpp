@@ -41,8 +41,6 @@ void Load() {
     take(library.BuildAudioCVT, "SDL_BuildAudioCVT");
     take(library.ConvertAudio, "SDL_ConvertAudio");
     take(library.QueueAudio, "SDL_QueueAudio");
-    take(library.GetQueuedAudioSize, "SDL_GetQueuedAudioSize");
-    take(library.GetTicks64, "SDL_GetTicks64");
     take(library.Delay, "SDL_Delay");
     if (!complete) return;
     // The program's own handlers end it on SIGTERM and SIGINT.

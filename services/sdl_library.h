@@ -27,8 +27,6 @@ struct SdlLibrary {
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
     decltype(&SDL_ConvertAudio) ConvertAudio;
     decltype(&SDL_QueueAudio) QueueAudio;
-    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
-    decltype(&SDL_GetTicks64) GetTicks64;
     decltype(&SDL_Delay) Delay;
 };
 
