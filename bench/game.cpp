@@ -2,7 +2,8 @@
 // A normal game in the real window, timed from inside: what one wait pass costs beyond its
 // 10-ms pause, how long the pauses and 101 passes (one clock unit) really last, what showing
 // an update of the time field costs, and then the delay from a mouse release to the pick's
-// mark on the screen.
+// mark on the screen, and how often the program wakes during a pick's sound and during the
+// pause of a match or a miss.
 // Usage: bench_game UNITS CLICKS: times UNITS clock units of waiting, then makes CLICKS
 // picks. Run it in a folder that holds the game's data files, with DISPLAY set.
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +54,19 @@ void PrintStats(const char* name, std::vector<double> v, double scale, int digit
                 v.back() * scale);
 }
 
+// Every thread's switches off its core so far, voluntary and not (each ends a wake), but
+// those of the thread `skipped`.
+long Switches(pid_t skipped) {
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == std::to_string(skipped)) continue;
+        std::ifstream in(task.path() / "status");
+        for (std::string line; std::getline(in, line);)
+            if (line.find("ctxt_switches:") != std::string::npos) total += std::atol(line.c_str() + line.find(':') + 1);
+    }
+    return total;
+}
+
 struct ScreenPoint {
     int x, y;
 };
@@ -63,6 +79,7 @@ public:
     std::atomic<Clock::rep> releasedAt{0};  // 0: no release waiting for its mark
     std::atomic<int> marksSeen{0};
     std::atomic<bool> done{false};
+    std::atomic<pid_t> tid{0};  // its thread, which polls for the marks
 
     void start(std::vector<ScreenPoint> targets) {
         thread = std::thread([this, targets] { run(targets); });
@@ -75,6 +92,7 @@ private:
     std::thread thread;
 
     void run(const std::vector<ScreenPoint>& targets) {
+        tid = gettid();
         Display* display = XOpenDisplay(nullptr);
         if (!display) {
             done = true;
@@ -113,6 +131,8 @@ public:
     std::vector<bool> passShowedTime;   // whether that pass showed the time field
     std::vector<double> timeFieldCpu;   // seconds, of handing each update to the window
     std::vector<double> markDelays;     // seconds
+    std::vector<double> soundWakeRates;  // wakes per second of each sound
+    std::vector<double> pauseWakes;      // wakes of each pause of a match or a miss
 
     void prepare(int units, int clickCount) {
         timedPasses = units * 101 + 1;
@@ -148,7 +168,12 @@ public:
     }
 
     void sleepMs(int milliseconds, int quietPasses) override {
-        if (milliseconds != 10) return QtHost::sleepMs(milliseconds, quietPasses);
+        if (milliseconds != 10) {
+            long before = Switches(clicker.tid);
+            QtHost::sleepMs(milliseconds, quietPasses);
+            if (clicks > 0) pauseWakes.push_back(double(Switches(clicker.tid) - before));
+            return;
+        }
         int k = passes++ - kSettlePasses;
         if (k >= 0 && k < timedPasses) {
             double cpu = ThreadCpuSeconds();
@@ -175,7 +200,11 @@ public:
             markDelays.push_back(Seconds(Clock::now().time_since_epoch() - Clock::duration(released)));
             ++clicker.marksSeen;
         }
+        long before = Switches(clicker.tid);
+        auto start = Clock::now();
         QtHost::playWave(wave);
+        double length = Seconds(Clock::now() - start);
+        if (length > 0.01) soundWakeRates.push_back(double(Switches(clicker.tid) - before) / length);
     }
 
 private:
@@ -238,5 +267,7 @@ int main(int argc, char** argv) {
     PrintStats("unit_s", unitLengths, 1, 5);
     std::printf("marks %zu of %d\n", host.markDelays.size(), clicks);
     PrintStats("mark_delay_ms", host.markDelays, 1e3, 2);
+    PrintStats("sound_wakes_per_s", host.soundWakeRates, 1, 1);
+    PrintStats("pause_wakes", host.pauseWakes, 1, 0);
     return 0;
 }

@@ -386,11 +386,9 @@ struct QtHost::Impl {
     // Whether the program may sleep until a message comes: the watch rings for each.
     bool mayDoze() {
         if (!watch.available() || !watch.quiet()) return false;
-        if (!listening) ticks.listenTo(watch.doorbell());
-        listening = true;
+        ticks.listenTo(watch.doorbell());
         return true;
     }
-    bool listening = false;
 
     // The game's own icon, in every size built into the program. Reading the pictures takes
     // a few milliseconds, so the window gets it once its first frame is on the screen: at
