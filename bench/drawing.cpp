@@ -13,11 +13,11 @@
 #include "board/picks.h"
 #include "presentation/screen.h"
 #include "presentation/tiles.h"
-#include "services/headless_host.h"
-#include "services/media.h"
-#include "services/program.h"
-#include "services/window.h"
-#include "shell/game_state.h"
+#include "platform/headless_host.h"
+#include "runtime/media.h"
+#include "runtime/program.h"
+#include "runtime/window.h"
+#include "state/game_state.h"
 #include "shell/gameflow.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "presentation/tiles.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 
 namespace {
 

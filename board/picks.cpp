@@ -7,9 +7,9 @@
 
 #include "presentation/messages.h"
 #include "presentation/tiles.h"
-#include "services/media.h"
-#include "services/window.h"
-#include "shell/game_state.h"
+#include "runtime/media.h"
+#include "runtime/window.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "services/recordfile.h"
-#include "shell/game_state.h"
+#include "runtime/recordfile.h"
+#include "state/game_state.h"
 
 namespace {
 

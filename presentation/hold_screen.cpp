@@ -5,8 +5,8 @@
 
 #include "presentation/messages.h"
 #include "presentation/regions.h"
-#include "services/canvas.h"
-#include "services/media.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Messages over the felt and the game's sounds.
 #include "presentation/messages.h"
 
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 
 namespace {
 

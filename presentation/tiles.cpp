@@ -2,8 +2,8 @@
 // Tile pictures from the tile sheet and the drawing of the board's cells on the felt.
 #include "presentation/tiles.h"
 
-#include "services/canvas.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "services/window.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/window.h"
+#include "state/game_state.h"
 #include "shell/startup.h"
 
 namespace {

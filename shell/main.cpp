@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the game on the real host.
-#include "services/qt_host.h"
+#include "platform/qt_host.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

@@ -8,12 +8,12 @@
 #include "presentation/regions.h"
 #include "presentation/screen.h"
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "services/media.h"
-#include "services/program.h"
-#include "services/translate.h"
-#include "services/window.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "runtime/program.h"
+#include "runtime/translate.h"
+#include "runtime/window.h"
+#include "state/game_state.h"
 #include "shell/gameflow.h"
 
 #include <cstdio>

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "services/media.h"
-#include "services/program.h"
-#include "services/sound_file.h"
+#include "runtime/media.h"
+#include "runtime/program.h"
+#include "runtime/sound_file.h"
 
 namespace {
 

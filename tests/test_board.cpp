@@ -7,8 +7,8 @@
 #include <string>
 
 #include "board/board.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 #include "tests/services_fixture.h"
 
 namespace {

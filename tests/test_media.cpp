@@ -14,10 +14,10 @@
 #include <iterator>
 #include <new>
 
-#include "services/image_file.h"
-#include "services/media.h"
-#include "services/sdl_audio.h"
-#include "services/sound_file.h"
+#include "platform/image_file.h"
+#include "runtime/media.h"
+#include "platform/sdl_audio.h"
+#include "runtime/sound_file.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
 

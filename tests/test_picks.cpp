@@ -12,8 +12,8 @@
 #include "board/picks.h"
 #include "presentation/regions.h"
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "state/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 

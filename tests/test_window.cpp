@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/window.h"
+#include "runtime/window.h"
 #include "tests/services_fixture.h"
 
 namespace {

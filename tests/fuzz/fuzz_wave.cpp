@@ -4,8 +4,8 @@
 // at most 5 seconds.
 #include <cstdlib>
 
-#include "services/media.h"
-#include "services/program.h"
+#include "runtime/media.h"
+#include "runtime/program.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "hiscores/hifile.h"
-#include "services/host.h"
-#include "services/media.h"
-#include "services/program.h"
-#include "shell/game_state.h"
+#include "runtime/host.h"
+#include "runtime/media.h"
+#include "runtime/program.h"
+#include "state/game_state.h"
 
 namespace {
 

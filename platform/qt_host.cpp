@@ -52,8 +52,8 @@
 #include "scaled_view.h"
 #include "sdl_audio.h"
 #include "tick_timer.h"
-#include "translate.h"
-#include "window.h"
+#include "runtime/translate.h"
+#include "runtime/window.h"
 #include "x11_put.h"
 
 namespace {

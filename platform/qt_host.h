@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "host.h"
+#include "runtime/host.h"
 
 class QtHost : public Host {
 public:

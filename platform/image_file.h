@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/media.h"
+#include "runtime/media.h"
 
 // Writes 0xRRGGBB pixels as a PNG file.
 bool SaveImageFile(const std::string& path, const std::uint32_t* pixels, int width, int height);

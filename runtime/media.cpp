@@ -18,7 +18,7 @@
 #include "canvas.h"
 #include "host.h"
 #include "data_file.h"
-#include "image_file.h"
+#include "platform/image_file.h"
 #include "program.h"
 #include "sound_file.h"
 #include "translate.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state, defined once.
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 GameState TheGame;
 

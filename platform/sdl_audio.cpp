@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "sdl_library.h"
-#include "sound_file.h"
+#include "runtime/sound_file.h"
 
 namespace {
 

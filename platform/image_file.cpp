@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Image files through Qt's image readers and writers.
-#include "services/image_file.h"
+#include "platform/image_file.h"
 
 #include <QBuffer>
 #include <QImage>

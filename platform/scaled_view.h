@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host.h"
+#include "runtime/host.h"
 
 // The device pixels [first, end) of a widget's logical span from..to at `scale` device pixels
 // per logical pixel, as Qt places a widget in its window's backing store: the start rounded,

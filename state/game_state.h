@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/media.h"
+#include "runtime/media.h"
 
 // The board: 17 columns by 10 rows, cell n = 1 + column + 17 × row.
 constexpr int kColumns = 17;

@@ -4,7 +4,7 @@
 #include "sound_file.h"
 
 #include "data_file.h"
-#include "sdl_library.h"
+#include "platform/sdl_library.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
+#include "runtime/host.h"
 #include "pause_schedule.h"
 
 class HeadlessHost : public Host, private Ticker {

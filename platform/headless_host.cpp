@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "program.h"
-#include "sound_file.h"
-#include "window.h"
+#include "runtime/program.h"
+#include "runtime/sound_file.h"
+#include "runtime/window.h"
 
 std::int64_t HeadlessHost::lastScripted() const {
     return script.empty() ? now : std::max(now, script.back().at);
