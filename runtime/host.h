@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct Picture;
 struct Wave;
 
 struct MenuItemSpec {
@@ -81,4 +82,22 @@ public:
     // Sound.
     virtual void playWave(const Wave& wave) = 0;  // returns when the sound has been heard to its end
     virtual void beep() = 0;                      // returns at once
+
+    // Decoding and drawing through the platform's libraries.
+    // The bytes of an image file in `format` ("BMP") into `picture`; false when they are no
+    // such image. Called on the threads that read pictures ahead, too. The image is decoded
+    // into memory whose every byte is zero beforehand, so a pixel the reader leaves alone
+    // comes out the same each time.
+    virtual bool decodeImage(const unsigned char* bytes, std::size_t size, const char* format, Picture& picture) = 0;
+    // The bytes of a WAV file into `wave`'s rate, channels, format and data; false, with
+    // `why` in English, when they are no sound the decoder reads.
+    virtual bool decodeWave(const std::vector<std::uint8_t>& file, Wave& wave, std::string& why) = 0;
+    // The ink of a character of the canvas font in a cell of `width` × `height` pixels,
+    // row-major: drawn at the cell's height, stretched to its width and cut off at its edges.
+    virtual std::vector<bool> drawGlyph(char16_t character, int width, int height) = 0;
+    // Loads the catalogue `name` from `folder` in place of the one before; an empty name only
+    // drops that one. False: no catalogue is loaded now.
+    virtual bool loadCatalogue(const std::string& name, const std::string& folder) = 0;
+    // The text in the catalogue's language; unchanged when it does not hold it.
+    virtual std::string translate(const std::string& source) = 0;
 };

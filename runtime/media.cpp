@@ -18,7 +18,6 @@
 #include "canvas.h"
 #include "host.h"
 #include "data_file.h"
-#include "platform/image_file.h"
 #include "program.h"
 #include "sound_file.h"
 #include "translate.h"
@@ -158,7 +157,7 @@ Picture ReadPictureFile(const std::string& fileName) {
         if (bytes.size() < needed)
             RaiseFileError(75, fileName, "is cut short",
                            InWorkingFolder(fileName) + " became shorter while it was read");
-        if (!DecodeImage(bytes.data(), bytes.size(), p, "BMP"))
+        if (!TheHost().decodeImage(bytes.data(), bytes.size(), "BMP", p))
             RaiseFileError(75, fileName, "is a damaged bitmap file",
                            "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {

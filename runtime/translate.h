@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts in the player's language: the language chosen from the locale, and the
-// English catalogue looked up through Qt's translation machinery. The program's own texts
+// English catalogue looked up through the host. The program's own texts
 // are the original Japanese ones; they are the catalogue's source texts.
 #pragma once
 

@@ -489,6 +489,8 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
     std::ofstream(longSound, std::ios::binary) << WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    HeadlessHost host;  // the decoder
+    UseHost(host);
     for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string(), longSound.string()}) {
         SCOPED_TRACE(path);
         Wave wave;
@@ -504,7 +506,7 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
             EXPECT_LE(seconds, 5.5);
         }
         // The device writes a byte or more for each of the sound's frames.
-        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * wave.spec.freq));
+        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * wave.rate));
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
