@@ -16,6 +16,7 @@
 #include "platform/headless_host.h"
 #include "runtime/media.h"
 #include "runtime/program.h"
+#include "runtime/service_state.h"
 #include "runtime/window.h"
 #include "state/game_state.h"
 #include "shell/gameflow.h"

@@ -13,7 +13,7 @@
 namespace {
 
 // A cell number uniform on 1..170; each call takes one value from the generator.
-int RandomCell() { return 1 + int(170 * Random()); }
+int RandomCell() { return 1 + int(170 * Random(RandomState)); }
 
 // From the drawn cell on to the next free one, wrapping after the last cell.
 void PlaceTile(int kind) {
@@ -55,7 +55,7 @@ void CreateBoardArrays() {
 void DealBoard() {
     CreateBoardArrays();
     // t / 3 rounded to the nearest whole number; t / 3 never ends in exactly one half.
-    Randomize(std::int32_t((SecondsSinceMidnight() + 1) / 3));
+    Randomize(RandomState, std::int32_t((SecondsSinceMidnight() + 1) / 3));
     for (int pair = 1; pair <= 85; ++pair) {
         int kind = (pair - 1) % 34 + 1;
         PlaceTile(kind);

@@ -19,10 +19,9 @@
 #include "host.h"
 #include "data_file.h"
 #include "program.h"
+#include "service_state.h"
 #include "sound_file.h"
 #include "translate.h"
-
-std::uint32_t RandomState = 204;
 
 namespace {
 
@@ -33,8 +32,12 @@ constexpr long long kMaxPicturePixels = 1LL << 24;
 // The headers, colour table and any gap before the pixels of a bitmap file.
 constexpr std::uint32_t kMaxPixelOffset = 1u << 16;
 
-std::map<std::string, Wave> openSounds;  // by upper-case alias
-std::map<std::string, std::future<Picture>> picturesAhead;  // by file name
+// A read ahead that is dropped waits for its thread.
+struct MediaValues {
+    std::map<std::string, Wave> openSounds;                     // by upper-case alias
+    std::map<std::string, std::future<Picture>> picturesAhead;  // by file name
+};
+ServiceState<MediaValues> media;
 
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
@@ -110,17 +113,17 @@ bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply)
     if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
         Wave wave;
         if (!ReadWave(w[1], wave, reply)) return false;
-        openSounds[Upper(w[3])] = std::move(wave);
+        media.openSounds[Upper(w[3])] = std::move(wave);
         return true;
     }
     if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
-        auto it = openSounds.find(Upper(w[1]));
-        if (it == openSounds.end()) return false;
+        auto it = media.openSounds.find(Upper(w[1]));
+        if (it == media.openSounds.end()) return false;
         FlushCanvas();
         TheHost().playWave(it->second);
         return true;
     }
-    return w.size() == 2 && Upper(w[0]) == "CLOSE" && openSounds.erase(Upper(w[1])) > 0;
+    return w.size() == 2 && Upper(w[0]) == "CLOSE" && media.openSounds.erase(Upper(w[1])) > 0;
 }
 
 }  // namespace
@@ -171,28 +174,28 @@ Picture ReadPictureFile(const std::string& fileName) {
 void LoadPicture(Picture& picture, const std::string& fileName) {
     if (fileName.size() > 128) RaiseError(5, "bad argument: a picture name of " + std::to_string(fileName.size()) + " bytes");
     if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
-    auto ahead = picturesAhead.find(fileName);
-    if (ahead == picturesAhead.end()) {
+    auto ahead = media.picturesAhead.find(fileName);
+    if (ahead == media.picturesAhead.end()) {
         picture = ReadPictureFile(fileName);
         return;
     }
     std::future<Picture> read = std::move(ahead->second);
-    picturesAhead.erase(ahead);
+    media.picturesAhead.erase(ahead);
     picture = read.get();
 }
 
 void ReadPicturesAhead(const std::vector<std::string>& fileNames) {
     for (const auto& name : fileNames) {
-        if (name.size() > 128 || picturesAhead.count(name)) continue;
+        if (name.size() > 128 || media.picturesAhead.count(name)) continue;
         try {
-            picturesAhead[name] = std::async(std::launch::async, ReadPictureFile, name);
+            media.picturesAhead[name] = std::async(std::launch::async, ReadPictureFile, name);
         } catch (const std::system_error&) {
-            picturesAhead.erase(name);  // no thread to be had: LoadPicture reads it itself
+            media.picturesAhead.erase(name);  // no thread to be had: LoadPicture reads it itself
         }
     }
 }
 
-void EndReadsAhead() { picturesAhead.clear(); }  // each future waits for its thread
+void EndReadsAhead() { media.picturesAhead.clear(); }  // each future waits for its thread
 
 void CreatePicture(Picture& picture, int width, int height) {
     std::string size = std::to_string(width) + " × " + std::to_string(height);
@@ -267,15 +270,15 @@ void Beep() { TheHost().beep(); }
 
 int SecondsSinceMidnight() { return TheHost().secondsSinceMidnight(); }
 
-double Random() {
+double Random(std::uint32_t& state) {
     for (;;) {
-        RandomState = RandomState * 2058568021u + 1276750819u;
-        std::uint32_t m = RandomState >> 9;
+        state = state * 2058568021u + 1276750819u;
+        std::uint32_t m = state >> 9;
         if (m != 0) return m / 8388608.0;
     }
 }
 
-void Randomize(std::int32_t seed) { RandomState ^= std::uint32_t(seed); }
+void Randomize(std::uint32_t& state, std::int32_t seed) { state ^= std::uint32_t(seed); }
 
 std::string NumberToText(long n) {
     std::string text(1, n < 0 ? '-' : ' ');
@@ -292,10 +295,4 @@ long TextToNumber(const std::string& text) {
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
         if (value < 1000000000000LL) value = value * 10 + (text[i] - '0');
     return long(negative ? -value : value);
-}
-
-void ResetMedia() {
-    RandomState = 204;
-    openSounds.clear();
-    EndReadsAhead();
 }

@@ -57,11 +57,9 @@ void Pause(int hundredths);   // 0..65535 hundredths of a second; no messages me
 void Beep();
 int SecondsSinceMidnight();   // hour × 3600 + minute × 60 + second of the local time
 
-extern std::uint32_t RandomState;  // 204 when the program starts
-double Random();                   // 0 < r < 1, a multiple of 2^-23
-void Randomize(std::int32_t seed); // exclusive or into the running state
+// The random generator steps the state it is given: the game keeps its own (RandomState).
+double Random(std::uint32_t& state);                    // 0 < r < 1, a multiple of 2^-23
+void Randomize(std::uint32_t& state, std::int32_t seed); // exclusive or into the running state
 
 std::string NumberToText(long n);  // " 7", "-7"
 long TextToNumber(const std::string& text);
-
-void ResetMedia();

@@ -11,6 +11,7 @@
 #include "host.h"
 #include "media.h"
 #include "program.h"
+#include "service_state.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ struct Glyph {
     std::vector<bool> ink;
 };
 
-std::map<std::tuple<unsigned char, int, int>, Glyph> glyphs;
+struct TextValues {
+    std::map<std::tuple<unsigned char, int, int>, Glyph> glyphs;  // by byte and scales
+};
+ServiceState<TextValues> text;
 
 // Single bytes as the Shift-JIS character set reads them: ASCII, and the half-width
 // katakana at 0xA1..0xDF. Every other byte, the lead byte of a double-byte character among
@@ -33,10 +37,10 @@ char16_t ShiftJisCharacter(unsigned char c) {
 
 const Glyph& GlyphFor(unsigned char c, int scaleX, int scaleY) {
     auto key = std::make_tuple(c, scaleX, scaleY);
-    auto it = glyphs.find(key);
-    if (it != glyphs.end()) return it->second;
+    auto it = text.glyphs.find(key);
+    if (it != text.glyphs.end()) return it->second;
     int w = 8 * scaleX, h = 16 * scaleY;
-    return glyphs.emplace(key, Glyph{w, h, TheHost().drawGlyph(ShiftJisCharacter(c), w, h)}).first->second;
+    return text.glyphs.emplace(key, Glyph{w, h, TheHost().drawGlyph(ShiftJisCharacter(c), w, h)}).first->second;
 }
 
 }  // namespace

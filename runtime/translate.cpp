@@ -11,10 +11,16 @@
 
 #include "host.h"
 #include "program.h"
+#include "service_state.h"
 
 namespace {
 
-std::string catalogueFolder;
+std::string catalogueFolder;  // set once, before the first program runs
+
+struct TranslationValues {
+    bool catalogueChosen = false;  // loaded for this program's language, or none is needed
+};
+ServiceState<TranslationValues> translation;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -62,7 +68,11 @@ std::string ChosenLanguage() {
 
 void UseCatalogueFolder(const std::string& folder) { catalogueFolder = folder; }
 
-void ResetTranslation() {
+namespace {
+
+// The language is chosen anew at each program's first look-up.
+void ChooseCatalogue() {
+    translation.catalogueChosen = true;
     Host& host = TheHost();
     std::string language = ChosenLanguage();
     if (language != "en") {  // the originals need no catalogue
@@ -79,11 +89,27 @@ void ResetTranslation() {
                  language.c_str(), where.c_str());
 }
 
-std::string Translate(const std::string& source) { return TheHost().translate(source); }
+}  // namespace
+
+std::string Translate(const std::string& source) {
+    if (!translation.catalogueChosen) ChooseCatalogue();
+    return TheHost().translate(source);
+}
 
 std::string Translate(const std::string& source, const std::string& arg) {
     std::string text = Translate(source);
     for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + arg.size()))
         text.replace(at, 2, arg);
     return text;
+}
+
+std::string PlayerLine(const RuntimeError& error) {
+    if (error.file.empty() || ChosenLanguage() != "en") return "";
+    std::string folder = WorkingFolder();
+    const char* home = std::getenv("HOME");
+    std::string prefix = home && *home ? home : "";
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    if (prefix.size() > 1 && (folder == prefix || folder.rfind(prefix + "/", 0) == 0))
+        folder = "~" + folder.substr(prefix.size());
+    return error.file + " in " + folder + " " + error.problem + ".";
 }

@@ -69,5 +69,3 @@ void WindowMenuChosen(const std::string& itemName);
 // item's shortcut closes the window while it cannot be.
 void WindowShortcutPressed(const std::string& itemName);
 void WindowCloseRequested();
-
-void ResetWindow();

@@ -13,7 +13,6 @@
 #include "runtime/canvas.h"
 #include "runtime/window.h"
 #include "state/game_state.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -204,6 +203,16 @@ void GameOverSequence() {
     WriteMessage("GAME OVER", 224, 222, 14, 10);
     PlayOverSound();
     Pause(100);
+}
+
+void DisableMenus() {
+    SetMenuItemEnabled("PLAY0", false);
+    SetMenuItemEnabled("HI0", false);
+}
+
+void EnableMenus() {
+    SetMenuItemEnabled("PLAY0", true);
+    SetMenuItemEnabled("HI0", true);
 }
 
 void GiveUpSequence() {

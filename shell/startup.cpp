@@ -11,6 +11,7 @@
 #include "runtime/canvas.h"
 #include "runtime/media.h"
 #include "runtime/program.h"
+#include "runtime/service_state.h"
 #include "runtime/translate.h"
 #include "runtime/window.h"
 #include "state/game_state.h"
@@ -137,16 +138,6 @@ void CommandLoop() {
             ShowHiScores();
         }
     }
-}
-
-void DisableMenus() {
-    SetMenuItemEnabled("PLAY0", false);
-    SetMenuItemEnabled("HI0", false);
-}
-
-void EnableMenus() {
-    SetMenuItemEnabled("PLAY0", true);
-    SetMenuItemEnabled("HI0", true);
 }
 
 // The box speaks to the player; the line on standard error says what failed, for a report.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/media.h"
+#include "runtime/recordfile.h"
 
 // The board: 17 columns by 10 rows, cell n = 1 + column + 17 × row.
 constexpr int kColumns = 17;
@@ -52,8 +53,16 @@ struct GameState {
     Picture FigureSheet;  // "Figure.BMP": the digits of the time display
     Picture EdgeStrip;    // the 37 × 7 lower edge of a tile, made by DrawGameScreen
 
-    // The hi-score table, rank 1 first, as last read from the score file.
+    // The held game's screen: the felt as it was when the game was held.
+    Picture FeltUnderHold;
+
+    // The hi-score table, rank 1 first, as last read from the score file, and the score
+    // file's two fields while it is open.
     HiScoreEntry HiScoreTable[5];
+    Field ScoreField, ReservedField;
+
+    // The random generator's running state.
+    std::uint32_t RandomState = 204;
 };
 
 extern GameState TheGame;
@@ -89,4 +98,8 @@ inline std::int16_t& PairsCleared = TheGame.PairsCleared;
 inline Picture& TileSheet = TheGame.TileSheet;
 inline Picture& FigureSheet = TheGame.FigureSheet;
 inline Picture& EdgeStrip = TheGame.EdgeStrip;
+inline Picture& FeltUnderHold = TheGame.FeltUnderHold;
 inline HiScoreEntry (&HiScoreTable)[5] = TheGame.HiScoreTable;
+inline Field& ScoreField = TheGame.ScoreField;
+inline Field& ReservedField = TheGame.ReservedField;
+inline std::uint32_t& RandomState = TheGame.RandomState;

@@ -27,13 +27,9 @@ protected:
 // The state the generator reaches from `state` when the deal mixes in `seed` and then takes
 // `draws` values.
 std::uint32_t StateAfter(std::uint32_t state, std::int32_t seed, int draws) {
-    std::uint32_t saved = RandomState;
-    RandomState = state;
-    Randomize(seed);
-    for (int i = 0; i < draws; ++i) Random();
-    std::uint32_t result = RandomState;
-    RandomState = saved;
-    return result;
+    Randomize(state, seed);
+    for (int i = 0; i < draws; ++i) Random(state);
+    return state;
 }
 
 TEST_F(BoardDeal, EveryDealHoldsThePairsAndAtMostItsCovers) {

@@ -452,15 +452,15 @@ TEST_F(DataFileTest, ASoundWithoutMemoryLeavesTheGameGoing) {
 
 TEST_F(MediaTest, RandomGeneratorFollowsItsConstants) {
     EXPECT_EQ(RandomState, 204u);
-    EXPECT_EQ(Random(), 0.07400095462799072);
-    EXPECT_EQ(Random(), 0.9264730215072632);
-    EXPECT_EQ(Random(), 0.08916664123535156);
+    EXPECT_EQ(Random(RandomState), 0.07400095462799072);
+    EXPECT_EQ(Random(RandomState), 0.9264730215072632);
+    EXPECT_EQ(Random(RandomState), 0.08916664123535156);
     RandomState = 204;
-    Random();
+    Random(RandomState);
     std::uint32_t state = RandomState;
-    Randomize(5);
+    Randomize(RandomState, 5);
     EXPECT_EQ(RandomState, state ^ 5u);
-    Randomize(-1);
+    Randomize(RandomState, -1);
     EXPECT_EQ(RandomState, ~(state ^ 5u));
 }
 
