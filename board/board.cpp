@@ -42,14 +42,14 @@ void SpreadKinds() {
 void CoverCells() {
     int draws = 10 * Round;
     if (draws > 200) draws = 300;
-    for (int i = 0; i < draws; ++i) BoardCover[RandomCell()] = 2;
+    for (int i = 0; i < draws; ++i) BoardCover[RandomCell()] = Cover::FaceDown;
 }
 
 }  // namespace
 
 void CreateBoardArrays() {
     std::fill(std::begin(BoardKind), std::end(BoardKind), 0);
-    std::fill(std::begin(BoardCover), std::end(BoardCover), 0);
+    std::fill(std::begin(BoardCover), std::end(BoardCover), Cover::Open);
 }
 
 void DealBoard() {

@@ -35,7 +35,7 @@ bool TakePick(int pick, int x, int y) {
     std::int16_t& col = pick == 1 ? PickCol1 : PickCol2;
     std::int16_t& row = pick == 1 ? PickRow1 : PickRow2;
     std::int16_t& kind = pick == 1 ? PickKind1 : PickKind2;
-    std::int16_t& cover = pick == 1 ? PickCover1 : PickCover2;
+    Cover& cover = pick == 1 ? PickCover1 : PickCover2;
     col = HitColumn(x);
     row = HitRow(y);
     if (col == kNoHit || row == kNoHit) return false;
@@ -50,7 +50,7 @@ bool TakePick(int pick, int x, int y) {
     }
     kind = BoardKind[n];
     cover = BoardCover[n];
-    if (cover == 2) TurnFaceUp(col, row, kind);
+    if (cover == Cover::FaceDown) TurnFaceUp(col, row, kind);
     TogglePickMark(CellX(col), CellY(row));
     PlayPickSound();
     return true;
@@ -109,8 +109,8 @@ void HandleMiss() {
     Pause(30);
     TogglePickMark(CellX(PickCol1), CellY(PickRow1));
     TogglePickMark(CellX(PickCol2), CellY(PickRow2));
-    if (PickCover1 == 2) TurnFaceDown(PickCol1, PickRow1);
-    if (PickCover2 == 2) TurnFaceDown(PickCol2, PickRow2);
+    if (PickCover1 == Cover::FaceDown) TurnFaceDown(PickCol1, PickRow1);
+    if (PickCover2 == Cover::FaceDown) TurnFaceDown(PickCol2, PickRow2);
 }
 
 }  // namespace

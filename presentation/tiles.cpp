@@ -24,7 +24,7 @@ void DrawBoard() {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             int cell = CellNumber(column, row);
-            SheetPicture picture = BoardCover[cell] == 2 ? kTileBack : PictureOfKind(BoardKind[cell]);
+            SheetPicture picture = BoardCover[cell] == Cover::FaceDown ? kTileBack : PictureOfKind(BoardKind[cell]);
             DrawTileImage(CellX(column), CellY(row), picture, true);
         }
     }

@@ -16,6 +16,9 @@ struct MenuItemSpec {
     std::string name;      // item name ("PLAY1"), empty caption for a separator
     std::string caption;   // UTF-8 caption; empty for a separator
     std::string shortcut{};  // key sequence in portable text ("Ctrl+N"), shown beside the caption
+    // Run by the program's event queue when the item is chosen (window.h), never by the host;
+    // none for a separator.
+    void (*handler)() = nullptr;
 };
 
 struct WindowSpec {

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures, block copies, message boxes, sound commands, timing, random numbers and number
+// Pictures, block copies, message boxes, sounds, timing, random numbers and number
 // text. Text drawing is in text.cpp.
 #include "media.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <future>
-#include <iterator>
 #include <map>
 #include <new>
-#include <sstream>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -34,7 +31,6 @@ constexpr std::uint32_t kMaxPixelOffset = 1u << 16;
 
 // A read ahead that is dropped waits for its thread.
 struct MediaValues {
-    std::map<std::string, Wave> openSounds;                     // by upper-case alias
     std::map<std::string, std::future<Picture>> picturesAhead;  // by file name
 };
 ServiceState<MediaValues> media;
@@ -100,30 +96,6 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
         refuse(75, "is cut short",
                "holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " + std::to_string(needed));
     return needed;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Carries out one sound command; false when it is not understood or names no such file or
-// sound.
-bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply) {
-    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
-        Wave wave;
-        if (!ReadWave(w[1], wave, reply)) return false;
-        media.openSounds[Upper(w[3])] = std::move(wave);
-        return true;
-    }
-    if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
-        auto it = media.openSounds.find(Upper(w[1]));
-        if (it == media.openSounds.end()) return false;
-        FlushCanvas();
-        TheHost().playWave(it->second);
-        return true;
-    }
-    return w.size() == 2 && Upper(w[0]) == "CLOSE" && media.openSounds.erase(Upper(w[1])) > 0;
 }
 
 }  // namespace
@@ -246,18 +218,18 @@ int ShowMessageBox(const std::string& title, const std::string& text, int button
     return TheHost().messageBox(Translate(title), Translate(text), buttons, icon);
 }
 
-void SendSoundCommand(SoundDevice& device, const std::string& command) {
-    device.reply.clear();
-    bool done = false;
+bool PlaySound(const std::string& fileName) {
     // A sound that finds no memory stays silent, as any sound that cannot be played.
     try {
-        std::istringstream words(command);
-        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-        done = CarryOutSoundCommand(w, device.reply);
+        Wave wave;
+        std::string why;
+        if (!ReadWave(fileName, wave, why)) return false;
+        FlushCanvas();
+        TheHost().playWave(wave);
+        return true;
     } catch (const std::bad_alloc&) {
-        device.reply = "no memory";
+        return false;
     }
-    device.lastError = done ? 0 : 1;
 }
 
 void Pause(int hundredths) {

@@ -28,9 +28,8 @@ struct WindowValues {
     Rect boardCursor = kNoRect;
     std::string quitItem;
     std::map<std::string, bool> popupEnabled;
-    std::map<std::string, std::string> popupOfItem;
-    std::map<std::string, SelectionHandler> handlers;
-    std::deque<SelectionHandler> pending;
+    std::map<std::string, MenuItemSpec> items;  // by name
+    std::deque<void (*)()> pending;
 };
 ServiceState<WindowValues> window;
 
@@ -69,7 +68,7 @@ WindowSpec Translated(WindowSpec spec) {
 void CreateMainForm(const WindowSpec& spec) {
     ResizeCanvas(spec.canvasWidth, spec.canvasHeight);
     for (const auto& popup : spec.popups) window.popupEnabled[popup.name] = true;
-    for (const auto& item : spec.items) window.popupOfItem[item.name] = item.popup;
+    for (const auto& item : spec.items) window.items[item.name] = item;
     window.quitItem = spec.quitItem;
     TheHost().openWindow(Translated(spec));
     FlushCanvas();
@@ -130,8 +129,6 @@ void ShowBoardCursor(Rect cell) {
     TheHost().showBoardCursor(cell);
 }
 
-void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { window.handlers[name] = handler; }
-
 bool EventPending() { return !window.pending.empty(); }
 
 void RunPendingEvent() {
@@ -139,7 +136,7 @@ void RunPendingEvent() {
         HandleWindowMessages();
         return;
     }
-    SelectionHandler handler = window.pending.front();
+    void (*handler)() = window.pending.front();
     window.pending.pop_front();
     handler();
 }
@@ -178,16 +175,15 @@ void WindowLookedAway() { window.lookedAway = true; }
 
 // A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
 void WindowMenuChosen(const std::string& itemName) {
-    auto item = window.popupOfItem.find(itemName);
-    if (item == window.popupOfItem.end() || !window.popupEnabled[item->second]) return;
-    auto handler = window.handlers.find("FE$" + itemName + "_ON");
-    if (handler != window.handlers.end()) window.pending.push_back(handler->second);
+    auto item = window.items.find(itemName);
+    if (item == window.items.end() || !window.popupEnabled[item->second.popup]) return;
+    if (item->second.handler) window.pending.push_back(item->second.handler);
 }
 
 void WindowShortcutPressed(const std::string& itemName) {
-    auto item = window.popupOfItem.find(itemName);
-    if (item == window.popupOfItem.end()) return;
-    if (window.popupEnabled[item->second])
+    auto item = window.items.find(itemName);
+    if (item == window.items.end()) return;
+    if (window.popupEnabled[item->second.popup])
         WindowMenuChosen(itemName);
     else if (itemName == window.quitItem)
         WindowCloseRequested();

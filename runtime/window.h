@@ -47,9 +47,7 @@ void ForgetInput();
 // The board cursor's outline over the canvas rectangle `cell`; kNoRect hides it.
 void ShowBoardCursor(Rect cell);
 
-// Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
-using SelectionHandler = void (*)();
-void RegisterSelectionHandler(const std::string& name, SelectionHandler handler);
+// A chosen item's handler (MenuItemSpec::handler) waits in the queue until the program asks.
 bool EventPending();
 // Runs the first queued handler, or else handles the waiting window messages; never waits.
 void RunPendingEvent();

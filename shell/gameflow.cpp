@@ -178,7 +178,7 @@ void StartRound() {
     CursorCol = CursorRow = 0;
     TimeLeft = std::int16_t(280 - 20 * Round);
     if (TimeLeft < 80) TimeLeft = 80;
-    if (GameMode == 1) TimeLeft = 0;
+    if (GameMode == Mode::Easy) TimeLeft = 0;
     ShowRound();
     ShowPoints();
     DealBoard();

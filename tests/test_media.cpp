@@ -380,10 +380,8 @@ TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent
         fs::remove_all("x.wav");
         c.make();
         host = HeadlessHost{};
-        SoundDevice device;
-        SendSoundCommand(device, "OPEN x.wav ALIAS WAVE1");
-        SendSoundCommand(device, "play wave1 notify wait");
-        SendSoundCommand(device, "CLOSE WAVE1");
+        bool played = PlaySound("x.wav");
+        EXPECT_EQ(played, c.lengthUs != 0);
         if (c.lengthUs) {
             ASSERT_EQ(host.sounds.size(), 1u);
             EXPECT_EQ(host.sounds[0].name, "x.wav");
@@ -392,14 +390,8 @@ TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent
         } else {
             EXPECT_TRUE(host.sounds.empty());
             EXPECT_EQ(host.now, 0);
-            EXPECT_NE(device.lastError, 0);
         }
     }
-    // A closed alias plays nothing.
-    SoundDevice device;
-    SendSoundCommand(device, "PLAY WAVE1 NOTIFY WAIT");
-    EXPECT_TRUE(host.sounds.empty());
-    EXPECT_NE(device.lastError, 0);
 }
 
 // A pick sound that cannot be read leaves the running game going, silently.
