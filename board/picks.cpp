@@ -13,22 +13,6 @@
 
 namespace {
 
-constexpr std::int16_t kNoHit = 99;
-
-// Only the inside of a tile hits: the first and last pixel rows and columns of its face and
-// the gaps between tiles do not.
-std::int16_t HitColumn(int x) {
-    for (std::int16_t col = 0; col < kColumns; ++col)
-        if (38 * col + 10 < x && x < 38 * col + 46) return col;
-    return kNoHit;
-}
-
-std::int16_t HitRow(int y) {
-    for (std::int16_t row = 0; row < kRows; ++row)
-        if (47 * row + 10 < y && y < 47 * row + 55) return row;
-    return kNoHit;
-}
-
 // Hit test, checks, record, face up when covered, mark and sound, for pick 1 or 2. The
 // second pick may not be the first pick's cell.
 bool TakePick(int pick, int x, int y) {
@@ -36,8 +20,8 @@ bool TakePick(int pick, int x, int y) {
     std::int16_t& row = pick == 1 ? PickRow1 : PickRow2;
     std::int16_t& kind = pick == 1 ? PickKind1 : PickKind2;
     Cover& cover = pick == 1 ? PickCover1 : PickCover2;
-    col = HitColumn(x);
-    row = HitRow(y);
+    col = std::int16_t(HitColumn(x));
+    row = std::int16_t(HitRow(y));
     if (col == kNoHit || row == kNoHit) return false;
     if (pick == 2 && col == PickCol1 && row == PickRow1) {
         Beep();
@@ -61,11 +45,11 @@ bool TakePick(int pick, int x, int y) {
 void EraseRemovedCell(int col, int row) {
     int n = CellNumber(col, row);
     int x = CellX(col), y = CellY(row);
-    if (row == kRows - 1 || BoardKind[n + 17] == 0)
+    if (row == kRows - 1 || BoardKind[n + kColumns] == 0)
         EraseCellDeep(x, y);
     else
         EraseCellFace(x, y);
-    if (row != 0 && BoardKind[n - 17] != 0) DrawEdgeStrip(x, y);
+    if (row != 0 && BoardKind[n - kColumns] != 0) DrawEdgeStrip(x, y);
 }
 
 // Lets every tile above the gap at row `gap` fall until it rests on a tile or on row 9,

@@ -13,9 +13,6 @@ int SheetY(SheetPicture picture) { return 8 + 54 * picture.row; }
 
 }  // namespace
 
-int CellX(int column) { return 10 + 38 * column; }
-int CellY(int row) { return 10 + 47 * row; }
-
 SheetPicture PictureOfKind(int kind) { return {1 + (kind - 1) % 9, (kind - 1) / 9}; }
 
 // Rows are drawn top-down, so each face covers the edge of the tile above and only the

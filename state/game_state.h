@@ -9,12 +9,7 @@
 
 #include "runtime/media.h"
 #include "runtime/recordfile.h"
-
-// The board: 17 columns by 10 rows, cell n = 1 + column + 17 × row.
-constexpr int kColumns = 17;
-constexpr int kRows = 10;
-constexpr int kCells = 170;
-inline int CellNumber(int column, int row) { return 1 + column + 17 * row; }
+#include "state/board_geometry.h"
 
 struct HiScoreEntry {
     std::string ScoreText;     // score as number text; " " when blank
