@@ -4,7 +4,7 @@
 // Usage: bench_bare_loop PERIOD_MS
 #include <cstdlib>
 
-#include "services/monotonic_clock.h"
+#include "platform/monotonic_clock.h"
 
 int main(int argc, char** argv) {
     Nanoseconds period = Nanoseconds(argc > 1 ? std::atoi(argv[1]) : 1000) * 1000000;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "presentation/regions.h"
-#include "services/canvas.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ void ShowPoints() {
 // takes one unit off the round's time. The loops' passes show nothing but that step unless
 // input comes, so the pause may sleep through those before it; without a clock, through all.
 void ClockTick() {
-    PauseQuietly(GameMode == 1 ? kEndlessPasses : 100 - TickCount);
-    if (GameMode == 1) return;
+    PauseQuietly(GameMode == Mode::Easy ? kEndlessPasses : 100 - TickCount);
+    if (GameMode == Mode::Easy) return;
     TickCount = TickCount + 1;
     if (TickCount <= 100) return;
     TimeLeft = TimeLeft - 1;

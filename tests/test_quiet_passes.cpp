@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "presentation/tiles.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tests/program_fixture.h"
 
 namespace {

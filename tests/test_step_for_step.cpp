@@ -18,7 +18,7 @@
 
 #include "board/board.h"
 #include "presentation/tiles.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "tests/program_fixture.h"
 
 namespace {
