@@ -130,6 +130,7 @@ public:
     std::vector<double> passCpu;        // seconds, of the pass before each timed pause
     std::vector<bool> passShowedTime;   // whether that pass showed the time field
     std::vector<double> timeFieldCpu;   // seconds, of handing each update to the window
+    std::vector<Clock::time_point> timeFieldShown;  // when each update was handed to the window
     std::vector<double> markDelays;     // seconds
     std::vector<double> soundWakeRates;  // wakes per second of each sound
     std::vector<double> pauseWakes;      // wakes of each pause of a match or a miss
@@ -143,6 +144,7 @@ public:
         passCpu.reserve(std::size_t(timedPasses));
         passShowedTime.reserve(std::size_t(timedPasses));
         timeFieldCpu.reserve(std::size_t(units) + 2);
+        timeFieldShown.reserve(std::size_t(units) + 2);
     }
 
     void waitForMessage(bool idle) override {
@@ -163,6 +165,7 @@ public:
         QtHost::showCanvas(pixels, width, height, changed);
         if (timeField && timing()) {
             timeFieldCpu.push_back(ThreadCpuSeconds() - cpu);
+            timeFieldShown.push_back(Clock::now());
             showedTime = true;
         }
     }
@@ -250,8 +253,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < starts.size(); ++i) {
         pauses.push_back(Seconds(ends[i] - starts[i]));
         if (i + 1 < starts.size()) costs.push_back(Seconds(starts[i + 1] - ends[i]));
-        if (i % 101 == 0 && i + 101 < starts.size()) unitLengths.push_back(Seconds(starts[i + 101] - starts[i]));
     }
+    // A unit ends as the pass that steps the time field hands it to the window. The passes
+    // before it mostly went by while the game slept, so their pauses' starts tell nothing.
+    for (std::size_t i = 1; i < host.timeFieldShown.size(); ++i)
+        unitLengths.push_back(Seconds(host.timeFieldShown[i] - host.timeFieldShown[i - 1]));
     // The pass that hands the time field to the window, and the one after it, which finds
     // Qt's loop touched.
     for (std::size_t i = 0; i < host.passCpu.size(); ++i) {
