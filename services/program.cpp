@@ -32,14 +32,16 @@ void RaiseFileError(int number, std::string file, std::string problem, std::stri
 }
 
 std::string PlayerLine(const RuntimeError& error) {
-    if (error.file.empty() || ChosenLanguage() != "en") return "";
+    if (error.file.empty() || ShowsOriginals()) return "";
     std::string folder = WorkingFolder();
     const char* home = std::getenv("HOME");
     std::string prefix = home && *home ? home : "";
     while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
     if (prefix.size() > 1 && (folder == prefix || folder.rfind(prefix + "/", 0) == 0))
         folder = "~" + folder.substr(prefix.size());
-    return error.file + " in " + folder + " " + error.problem + ".";
+    //: The error box's line for the player: %1 a file, %2 its folder, %3 what is wrong with it,
+    //: one of the texts that begin "is" or "cannot".
+    return Translate(Zelmora::Text("%1 in %2 %3."), {error.file, folder, Translate(error.problem)});
 }
 
 std::string InWorkingFolder(const std::string& name) { return "\"" + name + "\" in " + WorkingFolder(); }

@@ -9,7 +9,7 @@ class Host;
 // A numbered runtime error, raised by a service that fails; the shell's error trap catches it.
 // `what` says in English what failed and why, for the line on standard error. An error of a
 // data file or the score file also names the file by its bare name, and says in a few plain
-// words for the player what is wrong with it ("is not a bitmap file").
+// words for the player what is wrong with it ("is not a bitmap file", a text of the catalogues).
 struct RuntimeError {
     int number;
     std::string what;
@@ -17,10 +17,10 @@ struct RuntimeError {
 };
 [[noreturn]] void RaiseError(int number, std::string what = {});
 [[noreturn]] void RaiseFileError(int number, std::string file, std::string problem, std::string what);
-// The line that the error box adds for the player under the English interface: "MAJ8B.BMP
-// in ~/.local/share/zelmora is not a bitmap file.", with the working folder, in which files
-// are found by their bare names, and the home folder shown as ~. Empty for an error that
-// names no file, and under the other languages, whose box keeps its one original line.
+// The line that the error box adds for the player under a translated interface, in English
+// "MAJ8B.BMP in ~/.local/share/zelmora is not a bitmap file.", with the working folder, in
+// which files are found by their bare names, and the home folder shown as ~. Empty for an
+// error that names no file, and under the originals, whose box keeps its one original line.
 std::string PlayerLine(const RuntimeError& error);
 // `"name" in /working/folder`: a file by its bare name and the folder it is looked up in,
 // for the `what` of errors.

@@ -660,7 +660,7 @@ struct QtApplication::Impl {
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
             QCoreApplication::installTranslator(&qtLabels);
-        if (language != "en") searchMenuTypeface();
+        if (ShowsOriginals()) searchMenuTypeface();
     }
     ~Impl() {
         if (typefaceSearch.joinable()) typefaceSearch.join();

@@ -18,7 +18,7 @@ run_command() {
 }
 launch() {
     run_command
-    WINDOW=$(await_window "^Zelmora for Windows$")
+    WINDOW=$(await_window "^Zelmora( for Windows)?$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
     sleep 0.3
 }

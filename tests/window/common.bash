@@ -31,7 +31,7 @@ WAIT_SECONDS=60
 start_game() {
     (cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
     GAME_PID=$!
-    WINDOW=$(await_window "^Zelmora for Windows$")
+    WINDOW=$(await_window "^Zelmora( for Windows)?$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
     sleep 0.3
 }
@@ -45,6 +45,22 @@ find_window() {
 # Waits up to WAIT_SECONDS for such a window; prints its id.
 await_window() {
     timeout "$WAIT_SECONDS" xdotool search --sync --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
+}
+
+# Waits up to 10 s for a window of the program titled $1, by the title that X reports
+# (xdotool getwindowname; its search by name misses titles such as "Über Zelmora"); when
+# none comes, prints the titles there are and fails.
+await_title() {
+    local titles
+    for _ in $(seq 100); do
+        titles=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
+            xdotool getwindowname "$w"
+        done)
+        grep -qxF "$1" <<<"$titles" && return 0
+        sleep 0.1
+    done
+    echo "$titles" | paste -sd '|'
+    return 1
 }
 
 # Opens the game popup with its access key and walks $1 items down (negative: up) to

@@ -5,21 +5,6 @@
 # beside an installed program; and the error box, whose title stays "error" in English too.
 . "$(dirname "$0")/common.bash"
 
-# Waits up to 10 s for a window of the program titled $1, by the title that X reports
-# (xdotool getwindowname); when none comes, prints the titles there are and fails.
-await_title() {
-    local titles
-    for _ in $(seq 100); do
-        titles=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
-            xdotool getwindowname "$w"
-        done)
-        grep -qxF "$1" <<<"$titles" && return 0
-        sleep 0.1
-    done
-    echo "$titles" | paste -sd '|'
-    return 1
-}
-
 # Installed, the program lies in libexec/zelmora and its catalogue in share/zelmora.
 INSTALLED="$PLAY/prefix/libexec/zelmora/zelmora"
 mkdir -p "$(dirname "$INSTALLED")" "$PLAY/prefix/share/zelmora/translations"
