@@ -107,7 +107,7 @@ const std::string kRulesEnglish =
     "scores are kept. The easy mode has no clock and no points.";
 const std::string kHowToPlayEnglish = kRulesEnglish +
                                       "\n\n"
-                                      "P, Pause: pause and hide the board; P or a click on the board goes on\n"
+                                      "P, Pause: pause and hide the board; P or a click on it goes on\n"
                                       "Arrow keys: move the cursor over the board\n"
                                       "Space, Return: pick the tile under the cursor\n"
                                       "Ctrl+G: give up\n"

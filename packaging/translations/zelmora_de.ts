@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します</source>
-        <translation>Fehler%1 ist aufgetreten. Klicken Sie auf [OK], um das Spiel zu beenden.</translation>
+        <translation>Fehler%1 ist aufgetreten. Klicken Sie auf [OK] zum Beenden.</translation>
     </message>
     <message>
         <source>Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers</source>
@@ -61,7 +61,7 @@ Freie Software unter der GNU General Public License, Version 3 oder neuer.</tran
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Klicken Sie nacheinander auf zwei Steine derselben Art, egal wo auf dem Spielfeld: Das Paar verschwindet, und die Steine darüber rutschen nach. Verdeckt ausgeteilte Steine zeigen ihr Bild nur, solange sie ausgewählt sind – merken Sie sich also, was Sie gesehen haben. Ist das Spielfeld leer, kommt die restliche Zeit mal der Rundenzahl zu Ihren Punkten hinzu, und sofort beginnt die nächste Runde, mit weniger Zeit. Das Spiel endet, wenn die Zeit abläuft oder Sie aufgeben; die fünf besten Ergebnisse kommen in die Bestenliste. Im leichten Modus gibt es weder Uhr noch Punkte.
 
-P, Pause: Pause, das Spielfeld wird verdeckt; P oder ein Klick auf das Spielfeld spielt weiter
+P, Pause: Pause, Spielfeld verdeckt; weiter mit P oder Klick darauf
 Pfeiltasten: den Cursor über das Spielfeld bewegen
 Leertaste, Eingabe: den Stein unter dem Cursor wählen
 Strg+G: aufgeben

@@ -61,7 +61,7 @@ Free software under the GNU General Public License, version 3 or later.</transla
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Click two tiles of the same kind, anywhere on the board, one after the other: the pair is taken away and the tiles above them drop down. Tiles dealt face down show their face only while they are picked, so remember what you saw. Clearing the board adds the time left, times the round number, to your points, and the next round starts at once, with less time. The game is over when the time runs out or when you give up; the five best scores are kept. The easy mode has no clock and no points.
 
-P, Pause: pause and hide the board; P or a click on the board goes on
+P, Pause: pause and hide the board; P or a click on it goes on
 Arrow keys: move the cursor over the board
 Space, Return: pick the tile under the cursor
 Ctrl+G: give up

@@ -61,7 +61,7 @@ Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Pulse, una tras otra, dos fichas del mismo tipo en cualquier lugar del tablero: la pareja desaparece y las fichas de encima bajan. Las fichas repartidas boca abajo solo muestran su cara mientras están seleccionadas, así que recuerde lo que ha visto. Al vaciar el tablero, el tiempo restante multiplicado por el número de ronda se suma a sus puntos, y la siguiente ronda empieza enseguida, con menos tiempo. La partida termina cuando se acaba el tiempo o cuando se rinde; se guardan las cinco mejores puntuaciones. El modo fácil no tiene reloj ni puntos.
 
-P, Pausa: pausar y ocultar el tablero; P o un clic en el tablero para seguir
+P, Pausa: pausa con el tablero oculto; P o un clic en él: seguir
 Flechas: mover el cursor por el tablero
 Espacio, Intro: elegir la ficha bajo el cursor
 Ctrl+G: rendirse

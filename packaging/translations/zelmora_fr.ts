@@ -61,7 +61,7 @@ Logiciel libre sous licence publique générale GNU, version 3 ou ultérieure.</
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Cliquez l&apos;une après l&apos;autre sur deux tuiles de la même sorte, n&apos;importe où sur le plateau&#xa0;: la paire est retirée et les tuiles du dessus descendent. Les tuiles distribuées face cachée ne montrent leur face que tant qu&apos;elles sont sélectionnées&#xa0;: retenez bien ce que vous avez vu. Vider le plateau ajoute à vos points le temps restant multiplié par le numéro de la manche, et la manche suivante commence aussitôt, avec moins de temps. La partie s&apos;arrête quand le temps est écoulé ou quand vous abandonnez&#xa0;; les cinq meilleurs scores sont conservés. Le mode facile n&apos;a ni chrono ni points.
 
-P, Pause&#xa0;: mettre en pause et masquer le plateau&#xa0;; P ou un clic sur le plateau pour reprendre
+P, Pause&#xa0;: pause, plateau masqué&#xa0;; P ou un clic dessus&#xa0;: reprendre
 Flèches&#xa0;: déplacer le curseur sur le plateau
 Espace, Entrée&#xa0;: sélectionner la tuile sous le curseur
 Ctrl+G&#xa0;: abandonner

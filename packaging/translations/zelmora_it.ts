@@ -61,7 +61,7 @@ Software libero distribuito con licenza GNU General Public License, versione 3 o
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Fai clic, una dopo l&apos;altra, su due tessere dello stesso tipo, in qualsiasi punto della tavola: la coppia viene tolta e le tessere sopra scendono. Le tessere distribuite coperte mostrano la faccia solo finché sono selezionate, quindi ricorda quello che hai visto. Quando svuoti la tavola, il tempo rimasto moltiplicato per il numero del turno si aggiunge ai tuoi punti, e il turno successivo inizia subito, con meno tempo. La partita finisce quando scade il tempo o quando ti arrendi; i cinque punteggi migliori vengono conservati. La modalità facile non ha né tempo né punti.
 
-P, Pausa: mettere in pausa e nascondere la tavola; P o un clic sulla tavola per riprendere
+P, Pausa: pausa, tavola nascosta; P o un clic sopra: riprendere
 Frecce: spostare il cursore sulla tavola
 Spazio, Invio: selezionare la tessera sotto il cursore
 Ctrl+G: arrendersi

@@ -61,7 +61,7 @@ Vrije software onder de GNU General Public License, versie 3 of later.</translat
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Klik na elkaar op twee stenen van dezelfde soort, waar ook op het bord: het paar verdwijnt en de stenen erboven zakken omlaag. Dichte stenen tonen hun afbeelding alleen zolang ze geselecteerd zijn, dus onthoud wat je hebt gezien. Maak je het bord leeg, dan komt de resterende tijd maal het rondenummer bij je punten, en begint meteen de volgende ronde, met minder tijd. Het spel is afgelopen als de tijd op is of als je opgeeft; de vijf beste scores worden bewaard. De makkelijke modus heeft geen klok en geen punten.
 
-P, Pause: pauzeren en het bord verbergen; P of een klik op het bord gaat verder
+P, Pause: pauze, bord verborgen; P of een klik erop: verder
 Pijltjestoetsen: de cursor over het bord bewegen
 Spatie, Enter: de steen onder de cursor kiezen
 Ctrl+G: opgeven

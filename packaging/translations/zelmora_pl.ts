@@ -61,7 +61,7 @@ Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub póź
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Kliknij kolejno dwa kamienie tego samego rodzaju, w dowolnym miejscu planszy: para znika, a kamienie leżące wyżej opadają. Kamienie rozdane rewersem do góry pokazują swój obrazek tylko wtedy, gdy są zaznaczone, więc zapamiętuj, co widzisz. Po oczyszczeniu planszy pozostały czas pomnożony przez numer rundy zostaje doliczony do punktów, a następna runda, z krótszym czasem, zaczyna się od razu. Gra kończy się, gdy minie czas albo gdy się poddasz; pięć najlepszych wyników zostaje zapisanych. Tryb łatwy nie ma zegara ani punktów.
 
-P, Pause: wstrzymanie gry i ukrycie planszy; P lub kliknięcie planszy wznawia grę
+P, Pause: pauza, plansza ukryta; P lub kliknięcie planszy: dalej
 Strzałki: ruch kursora po planszy
 Spacja, Enter: zaznaczenie kamienia pod kursorem
 Ctrl+G: poddanie się

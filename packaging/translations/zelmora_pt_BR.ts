@@ -61,7 +61,7 @@ Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior.</trans
         <extracomment>A paragraph on the rules, an empty line, then the keys, one a line.</extracomment>
         <translation>Clique em duas peças do mesmo tipo, uma depois da outra, em qualquer lugar do tabuleiro: o par sai e as peças de cima descem. As peças distribuídas viradas para baixo só mostram a face enquanto estão selecionadas, então lembre-se do que viu. Ao limpar o tabuleiro, o tempo restante vezes o número da rodada é somado aos seus pontos, e a próxima rodada começa na hora, com menos tempo. O jogo termina quando o tempo acaba ou quando você desiste; as cinco melhores pontuações ficam nos recordes. O modo fácil não tem relógio nem pontos.
 
-P, Pause: pausar e esconder o tabuleiro; P ou um clique no tabuleiro continua
+P, Pause: pausa com o tabuleiro oculto; P ou clique nele: continuar
 Setas: mover o cursor pelo tabuleiro
 Espaço, Enter: selecionar a peça sob o cursor
 Ctrl+G: desistir
