@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します</source>
-        <translation>L&apos;erreur%1 s&apos;est produite. Cliquez sur [OK] pour quitter.</translation>
+        <translation>Une erreur%1 s&apos;est produite. Cliquez sur [OK] pour quitter.</translation>
     </message>
     <message>
         <source>Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers</source>

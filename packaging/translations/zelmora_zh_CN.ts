@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ </source>
-        <translation>简单模式游戏</translation>
+        <translation>开始简单模式</translation>
     </message>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
