@@ -184,6 +184,20 @@ for c in "${cases[@]}"; do
 done
 
 desktop-file-validate "$TREE/share/applications/org.zelmora.Zelmora.desktop" || fail "desktop entry rejected"
+# Every language has its catalogue, and the desktop entry and the metainfo speak it; Japanese,
+# the originals, has no catalogue, English is the entry's own.
+entry="$TREE/share/applications/org.zelmora.Zelmora.desktop"
+metainfo="$TREE/share/metainfo/org.zelmora.Zelmora.metainfo.xml"
+for language in en de fr es it pt_BR nl pl ru zh_CN ko ja; do
+    [ "$language" = ja ] || [ -s "$DATA/translations/zelmora_$language.qm" ] || fail "no zelmora_$language.qm installed"
+    [ "$language" = en ] && continue
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
+    done
+    # The summary, two paragraphs, four points and five keywords.
+    [ "$(grep -c "xml:lang=\"$language\"" "$metainfo")" = 12 ] ||
+        fail "the metainfo lacks the $language summary, description or keywords"
+done
 zcat "$TREE/share/man/man6/zelmora.6.gz" | groff -k -man -Tutf8 -ww -z 2>"$TMP/man.log"
 [ -s "$TMP/man.log" ] && fail "manual page warnings: $(cat "$TMP/man.log")"
 for n in 16 24 32 48 64 128 256; do
