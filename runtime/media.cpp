@@ -78,7 +78,7 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
         damaged("has " + std::to_string(bitCount) + " bits per pixel");
     bool bitFields = compression == 3 && (bitCount == 16 || bitCount == 32);
     if (compression != 0 && !bitFields)
-        refuse(75, "is a compressed bitmap file, which the game does not read",
+        refuse(75, Zelmora::Text("is a compressed bitmap file, which the game does not read"),
                "is compressed (method " + std::to_string(compression) + "), not read");
     if (w * h > kMaxPicturePixels) refuse(7, Zelmora::Text("is too large a picture"), "is a bitmap of " + size + " pixels, too large");
     long long colors = bitCount > 8 ? 0 : colorsUsed ? colorsUsed : 1 << bitCount;

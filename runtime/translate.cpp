@@ -31,7 +31,7 @@ bool IsCLocale(const std::string& locale) {
     return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
 }
 
-// The catalogues there are, by name, and the Japanese originals.
+// The catalogues there are, by name.
 const char* const kCatalogues[] = {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "zh_CN", "ko"};
 
 // The language of a locale name or of an entry of LANGUAGE that the window can speak, or ""

@@ -123,5 +123,9 @@ F1: dieser Text, solange kein Spiel läuft</translation>
         <source>is empty</source>
         <translation>ist leer</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>ist eine komprimierte Bitmap-Datei, die das Spiel nicht lesen kann</translation>
+    </message>
 </context>
 </TS>

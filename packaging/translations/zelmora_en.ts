@@ -123,5 +123,9 @@ F1: this text, while no game runs</translation>
         <source>is empty</source>
         <translation>is empty</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>is a compressed bitmap file, which the game does not read</translation>
+    </message>
 </context>
 </TS>

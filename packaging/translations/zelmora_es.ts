@@ -123,5 +123,9 @@ F1: este texto, fuera de una partida</translation>
         <source>is empty</source>
         <translation>está vacío</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>es un archivo de mapa de bits comprimido, que el juego no puede leer</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@ F1&#xa0;: ce texte, hors partie</translation>
         <source>is empty</source>
         <translation>est vide</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>est un fichier bitmap compressé, que le jeu ne sait pas lire</translation>
+    </message>
 </context>
 </TS>

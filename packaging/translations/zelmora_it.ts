@@ -123,5 +123,9 @@ F1: questo testo, fuori dalla partita</translation>
         <source>is empty</source>
         <translation>è vuoto</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>è un file bitmap compresso, che il gioco non sa leggere</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@ F1: 이 설명 보기(게임 중이 아닐 때)</translation>
         <source>is empty</source>
         <translation>이 비어 있습니다</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>은 게임이 읽을 수 없는 압축 비트맵 파일입니다</translation>
+    </message>
 </context>
 </TS>

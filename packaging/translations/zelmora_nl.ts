@@ -123,5 +123,9 @@ F1: deze tekst, als er geen spel bezig is</translation>
         <source>is empty</source>
         <translation>is leeg</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>is een gecomprimeerd bitmapbestand, dat het spel niet kan lezen</translation>
+    </message>
 </context>
 </TS>

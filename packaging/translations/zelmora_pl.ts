@@ -123,5 +123,9 @@ F1: ten tekst, gdy gra nie trwa</translation>
         <source>is empty</source>
         <translation>jest pusty</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>jest skompresowanym plikiem BMP, którego gra nie odczytuje</translation>
+    </message>
 </context>
 </TS>

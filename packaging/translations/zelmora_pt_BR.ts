@@ -123,5 +123,9 @@ F1: este texto, fora de uma partida</translation>
         <source>is empty</source>
         <translation>está vazio</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>é um arquivo bitmap compactado, que o jogo não consegue ler</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@ F1: этот текст, пока игра не идёт</translation>
         <source>is empty</source>
         <translation>пуст</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>— сжатый файл BMP, который игра не читает</translation>
+    </message>
 </context>
 </TS>

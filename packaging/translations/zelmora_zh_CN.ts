@@ -123,5 +123,9 @@ F1：显示本说明（不在游戏中时）</translation>
         <source>is empty</source>
         <translation>是空的</translation>
     </message>
+    <message>
+        <source>is a compressed bitmap file, which the game does not read</source>
+        <translation>是压缩的位图文件，游戏无法读取</translation>
+    </message>
 </context>
 </TS>
