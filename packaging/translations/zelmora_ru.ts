@@ -104,7 +104,7 @@ F1: этот текст, пока игра не идёт</translation>
     </message>
     <message>
         <source>is cut short</source>
-        <translation>неполон</translation>
+        <translation>обрезан</translation>
     </message>
     <message>
         <source>is missing</source>
