@@ -27,13 +27,58 @@ fail() { echo "FAIL: $*"; exit 1; }
 # machine, but many times that on two cores busy with a build beside the tests.
 WAIT_SECONDS=60
 
-# Starts the program in the play directory and waits for its main window.
+# Runs the check "${@:2}" until it holds, for up to $1 seconds; false if it never does.
+within() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1  # paces the tries
+    done
+}
+
+# Runs the check "$@" until it holds, for up to WAIT_SECONDS, and fails with the message $1
+# if it never does, followed by what the last try saw when the check left that in SAW.
+wait_until() {
+    local message=$1
+    shift
+    SAW=""
+    within "$WAIT_SECONDS" "$@" || fail "$message${SAW:+: $SAW}"
+}
+
+# Whether the output of the command "${@:2}" is $1, or is not.
+output_is() { SAW=$("${@:2}"); [ "$SAW" = "$1" ]; }
+output_differs() { SAW=$("${@:2}"); [ "$SAW" != "$1" ]; }
+
+# Does the action $2 (a command line) until the check "${@:3}" holds, giving each try two
+# seconds to show, and fails with the message $1 after WAIT_SECONDS. The program drops input
+# that comes while a sound or a pause holds it, so such input is given again; only for
+# actions that do no harm when one of them was merely slow to show.
+repeat_until() {
+    local message=$1
+    shift
+    wait_until "$message" acted "$@"
+}
+acted() {
+    eval "$1"
+    shift
+    within 2 "$@"
+}
+
+# Starts the program in the play directory and waits until its main window shows the felt.
 start_game() {
     (cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
     GAME_PID=$!
     WINDOW=$(await_window "^Zelmora for Windows$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
-    sleep 0.3
+    wait_until "the main window shows no felt" window_painted
+}
+
+# The middle of the main window shows the felt: the window is mapped and drawn.
+window_painted() {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW" 2>/dev/null)" || return 1
+    output_is "0,130,0" screen_pixel $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
 
 # The program's own window whose title matches $1, if there is one; prints its id. Only
@@ -47,52 +92,85 @@ await_window() {
     timeout "$WAIT_SECONDS" xdotool search --sync --all --pid "$GAME_PID" --name "$1" 2>/dev/null | head -n 1
 }
 
-# Opens the game popup with its access key and walks $1 items down (negative: up) to
-# choose one. Menu items are chosen the way a person does with the keyboard.
-choose_game_item() {
+# Whether a window of the program titled $1 is on the screen, or none is.
+window_shown() { [ -n "$(xdotool search --onlyvisible --all --pid "$GAME_PID" --name "$1" 2>/dev/null)" ]; }
+no_window_shown() { ! window_shown "$1"; }
+
+# The id of the open popup menu: the program's one window that the window manager does not
+# frame. Popups carry no process id, so they are found by the program's class.
+open_popup() {
+    local w
+    for w in $(xdotool search --onlyvisible --class '^zelmora$' 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$w"
+    done
+}
+popup_open() { POPUP=$(open_popup); [ -n "$POPUP" ]; }
+popup_other_than() { popup_open && [ "$POPUP" != "$1" ]; }
+no_popup_open() { [ -z "$(open_popup)" ]; }
+
+# Gives the main window the keyboard and opens the game popup with its access key. Right
+# after a game the menus may still be grey for a moment, and the key then opens nothing but
+# the menu bar, which Escape leaves before the key is pressed again.
+open_game_popup() {
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-    xdotool key alt+g
-    sleep 0.3
+    repeat_until "Alt+G opened no popup" "xdotool key Escape alt+g" popup_open
+}
+
+# Walks $1 items down the open popup (negative: up) and chooses the item there.
+choose_item() {
     local n=$1 key=Down
     [ "$n" -lt 0 ] && { key=Up; n=$(( -n )); }
     for ((i = 0; i < n; i++)); do xdotool key $key; done
     xdotool key Return
-    sleep 0.3
+    wait_until "the popup stayed open after Return" no_popup_open
+}
+
+# Opens the game popup and chooses the item $1 down (negative: up). Menu items are chosen
+# the way a person does with the keyboard.
+choose_game_item() {
+    open_game_popup
+    choose_item "$1"
 }
 
 # The hi-score popup: the game popup, then one to the right.
 choose_hiscore_item() {
-    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-    xdotool key alt+g
-    sleep 0.3
+    open_game_popup
+    local game=$POPUP
     xdotool key Right
-    sleep 0.2
-    for ((i = 0; i < $1; i++)); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.3
+    wait_until "Right did not open the hi-score popup" popup_other_than "$game"
+    choose_item "$1"
 }
 
 # Waits up to WAIT_SECONDS for the program to end and leaves its exit status in $status.
 # Called directly, not in $( ), since only this shell can wait for its own child.
 await_exit() {
-    for _ in $(seq $((WAIT_SECONDS * 10))); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the program did not end"
+    wait_until "the program did not end" process_gone
     status=0
     wait "$GAME_PID" || status=$?
     GAME_PID=""
 }
+process_gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
-# Reads the board off the screen into BOARD[column,row] and the canvas origin OX, OY.
+# Reads the board off the screen into BOARD[column,row] and the canvas origin OX, OY; false
+# when the screen shows no board.
 declare -A BOARD
 read_screen() {
     import -window root "$PLAY/screen.png"
     local out
-    out=$("$READ_BOARD" "$PLAY/screen.png" "$PLAY/MAJ8B.BMP") || fail "no board on the screen"
+    out=$("$READ_BOARD" "$PLAY/screen.png" "$PLAY/MAJ8B.BMP" 2>/dev/null) || { SAW="no board on the screen"; return 1; }
     read -r OX OY <<<"$(head -n 1 <<<"$out")"
     while read -r c r k; do BOARD[$c,$r]=$k; done < <(tail -n +2 <<<"$out")
+}
+
+# Whether every cell on the screen holds a tile, as after a deal, or none does, as when the
+# board is hidden or gone.
+board_full() { read_screen && output_is 0 empty_cells; }
+board_empty() { read_screen && output_is 170 empty_cells; }
+# How many cells of the board last read show no tile.
+empty_cells() {
+    local n=0 key
+    for key in "${!BOARD[@]}"; do [ "${BOARD[$key]}" != 0 ] || n=$((n + 1)); done
+    echo "$n"
 }
 
 # Screen pixel at (x, y) of the root window as "r,g,b".
@@ -111,18 +189,17 @@ start_window_manager() {
 EOF
     # Right after the clients of the test before went away, the display may refuse the
     # window manager now and then ("Failed to open the display"): it is started again.
+    wait_until "the window manager did not start" window_manager_running
+}
+window_manager_running() {
+    if [ -z "$WM_PID" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+        openbox --sm-disable --config-file "$PLAY/openbox.xml" >>"$PLAY/openbox.log" 2>&1 &
+        WM_PID=$!
+    fi
     local check
-    for _ in $(seq 100); do
-        if [ -z "$WM_PID" ] || ! kill -0 "$WM_PID" 2>/dev/null; then
-            openbox --sm-disable --config-file "$PLAY/openbox.xml" >>"$PLAY/openbox.log" 2>&1 &
-            WM_PID=$!
-        fi
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
-        [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    cat "$PLAY/openbox.log"
-    fail "the window manager did not start"
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
+    SAW=$(tail -n 1 "$PLAY/openbox.log")
+    [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1
 }
 stop_window_manager() {
     [ -n "$WM_PID" ] || return 0
@@ -133,11 +210,12 @@ stop_window_manager() {
 
 # The inside of the felt on the screen, found by its colour on a screen without tiles: FX, FY
 # its top-left device pixel and FS the device pixels per canvas pixel (its width is 645).
-find_felt() {
+find_felt() { wait_until "no felt on the screen" felt_found; }
+felt_found() {
     import -window root "$PLAY/screen.png"
     local box
-    box=$(convert "$PLAY/screen.png" -fill black +opaque "rgb(0,130,0)" -format "%@" info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no felt on the screen"
+    box=$(convert "$PLAY/screen.png" -fill black +opaque "rgb(0,130,0)" -format "%@" info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
     FW=${BASH_REMATCH[1]} FH=${BASH_REMATCH[2]} FX=${BASH_REMATCH[3]} FY=${BASH_REMATCH[4]}
     FS=$(awk -v w="$FW" 'BEGIN { print w / 645 }')
 }
@@ -159,12 +237,14 @@ canvas_sum() {
 # The window's frame on the screen as "x y width height", the window manager's border included.
 frame_geometry() {
     local x y w h left right top bottom extents
-    read -r x y w h <<<"$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')"
+    read -r x y w h <<<"$(window_origin) $(window_size)"
     extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,)
     read -r left right top bottom <<<"${extents:-0 0 0 0}"
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
+# The window's inside on the screen: "x y" of its top-left pixel, and "width height".
+window_origin() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
+window_size() { xwininfo -id "$WINDOW" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'; }
 
 # Checksums of the insides of three cells on the screen, from find_felt: the bottom-left cell
 # (column 0, row 9), the one beside it and the one above it.
@@ -181,8 +261,7 @@ check_pick_lands() {
     mapfile -t before < <(cell_sums)
     read -r x y <<<"$(canvas_point 28 456)"
     xdotool mousemove "$x" "$y" click 1
-    sleep 0.5
+    wait_until "a click at the middle of the cell did not pick it (at $FS)" output_differs "${before[0]}" canvas_sum 11 434 45 478
     mapfile -t after < <(cell_sums)
-    [ "${after[0]}" != "${before[0]}" ] || fail "a click at the middle of the cell did not pick it (at $FS)"
     [ "${after[1]}" = "${before[1]}" ] && [ "${after[2]}" = "${before[2]}" ] || fail "the click changed another cell"
 }

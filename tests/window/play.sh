@@ -5,26 +5,40 @@
 # clicks themselves gives its waits a reason to look at the window.
 . "$(dirname "$0")/common.bash"
 
-# A press held for 60 ms at canvas point ($1, $2), then time for the pick sound.
+# A press held for 60 ms at canvas point ($1, $2), as a person clicks.
 click_canvas() {
     xdotool mousemove $((OX + $1)) $((OY + $2)) mousedown 1
     sleep 0.06
     xdotool mouseup 1
-    sleep 0.4
+}
+
+# In each column of a removed pick every open tile above it lies one row lower than on the
+# board BEFORE, and the top cell is bare felt.
+dropped() {
+    read_screen || return 1
+    local pick c r row above
+    for pick in "$@"; do
+        read -r c r <<<"$pick"
+        for ((row = 1; row <= r; row++)); do
+            above=${BEFORE[$c,$((row - 1))]}
+            if [ "$above" -ge 1 ] && [ "$above" -le 34 ] && [ "${BOARD[$c,$row]}" != "$above" ]; then
+                SAW="column $c row $row shows ${BOARD[$c,$row]}, not $above"
+                return 1
+            fi
+        done
+        column_top_bare "$c" || { SAW="the top of column $c is not felt"; return 1; }
+    done
 }
 
 # $1: the game popup's item that starts the game; $2: its name in messages.
 play_game() {
     choose_game_item "$1"
-    sleep 0.5
-    read_screen
-    [ "${BOARD[0,0]}" != 0 ] || fail "$2: no tiles dealt"
+    wait_until "$2: no tiles dealt" board_full
 
-    # During the game the game popup is grey: the About box cannot be reached.
-    choose_game_item 2
-    sleep 0.5
-    [ -n "$(find_window "^ﾊﾞｰｼﾞｮﾝ情報$")" ] && fail "$2: a menu item was chosen during the game"
-    xdotool key Escape
+    # During the game the game popup is grey: its access key opens nothing, and the keys
+    # that would choose the About box choose nothing. That no box came is looked at once the
+    # picks below have shown, which the program handles after these keys.
+    xdotool key alt+g Down Down Return Escape
 
     # Two open tiles of one kind in different columns, neither in the top row.
     first="" second=""
@@ -40,36 +54,31 @@ play_game() {
         done
     done
     [ -n "$first" ] || fail "$2: no open pair on the board"
-    declare -A BEFORE
+    declare -gA BEFORE=()
     for key in "${!BOARD[@]}"; do BEFORE[$key]=${BOARD[$key]}; done
 
     read -r c1 r1 <<<"$first"
     read -r c2 r2 <<<"$second"
-    click_canvas $((10 + 38 * c1 + 18)) $((10 + 47 * r1 + 22))
-    click_canvas $((10 + 38 * c2 + 18)) $((10 + 47 * r2 + 22))
-    sleep 0.5
-    read_screen
-
-    # In each column every open tile above the removed one now lies one row lower, and the
-    # top cell is bare felt.
-    for pick in "$c1 $r1" "$c2 $r2"; do
-        read -r c r <<<"$pick"
-        for ((row = 1; row <= r; row++)); do
-            above=${BEFORE[$c,$((row - 1))]}
-            if [ "$above" -ge 1 ] && [ "$above" -le 34 ]; then
-                [ "${BOARD[$c,$row]}" = "$above" ] || fail "$2: column $c row $row shows ${BOARD[$c,$row]}, not $above"
-            fi
-        done
-        [ "$(screen_pixel $((OX + 10 + 38 * c + 18)) $((OY + 30)))" = "0,130,0" ] || fail "$2: the top of column $c is not felt"
-    done
+    # A click while the pick sound plays is not seen: each click is made again until it
+    # shows. Again on the first pick it only beeps; the second, once taken, holds the
+    # program in its pauses until its column has dropped.
+    repeat_until "$2: the first pick at $c1 $r1 is not marked" \
+        "click_canvas $((10 + 38 * c1 + 18)) $((10 + 47 * r1 + 22))" taken "$c1" "$r1"
+    repeat_until "$2: the second pick at $c2 $r2 is not taken" \
+        "click_canvas $((10 + 38 * c2 + 18)) $((10 + 47 * r2 + 22))" taken "$c2" "$r2"
+    wait_until "$2: the pair did not drop" dropped "$first" "$second"
+    window_shown "^ﾊﾞｰｼﾞｮﾝ情報$" && fail "$2: a menu item was chosen during the game"
 
     click_canvas 50 518  # Give Up
     choose_game_item 2
     about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
     [ -n "$about" ] || fail "$2: the menus did not come back after Give Up"
     xdotool key Return
-    sleep 0.3
+    wait_until "$2: the About box stayed open" no_window_shown "^ﾊﾞｰｼﾞｮﾝ情報$"
 }
+# The tile at cell ($1, $2) is marked, or gone with its column dropped.
+taken() { read_screen && { [ "${BOARD[$1,$2]}" = 0 ] || column_top_bare "$1"; }; }
+column_top_bare() { output_is "0,130,0" screen_pixel $((OX + 10 + 38 * $1 + 18)) $((OY + 30)); }
 
 start_game
 play_game 0 "normal game"   # ﾌﾟﾚｲ
