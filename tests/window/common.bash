@@ -173,6 +173,11 @@ empty_cells() {
     echo "$n"
 }
 
+# The tile at cell ($1, $2) of the board read is marked, or gone with its column dropped:
+# the top of the column bare felt.
+taken() { read_screen && { [ "${BOARD[$1,$2]}" = 0 ] || column_top_bare "$1"; }; }
+column_top_bare() { output_is "0,130,0" screen_pixel $((OX + 10 + 38 * $1 + 18)) $((OY + 30)); }
+
 # Screen pixel at (x, y) of the root window as "r,g,b".
 screen_pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
@@ -220,6 +225,22 @@ felt_found() {
     FS=$(awk -v w="$FW" 'BEGIN { print w / 645 }')
 }
 
+# The canvas on the screen is shown above $1 times its size, from a new find_felt.
+shown_above() { felt_found && SAW="shown at $FS" && awk -v s="$FS" -v m="$1" 'BEGIN { exit !(s > m) }'; }
+
+# A checksum of the time field on the screen, from find_felt.
+time_field() { canvas_sum 370 509 425 527; }
+
+# Ctrl+N, and then the new game's deal done: the time field shows a time, and then another
+# once the game waits for a pick, the only place the clock runs. At any scale, from find_felt.
+start_round() {
+    local blank
+    blank=$(time_field)
+    xdotool key ctrl+n
+    wait_until "Ctrl+N showed no time" output_differs "$blank" time_field
+    wait_until "the clock of the new game does not run" output_differs "$SAW" time_field
+}
+
 # The screen point at the centre of canvas pixel ($1, $2), from find_felt.
 canvas_point() {
     awk -v fx="$FX" -v fy="$FY" -v s="$FS" -v x="$1" -v y="$2" \
@@ -245,6 +266,14 @@ frame_geometry() {
 # The window's inside on the screen: "x y" of its top-left pixel, and "width height".
 window_origin() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 window_size() { xwininfo -id "$WINDOW" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'; }
+
+# The window's frame lies inside the 1280 × 1024 screen.
+frame_inside_screen() {
+    local x y w h
+    read -r x y w h <<<"$(frame_geometry)"
+    SAW="$w x $h at $x, $y"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]
+}
 
 # Checksums of the insides of three cells on the screen, from find_felt: the bottom-left cell
 # (column 0, row 9), the one beside it and the one above it.

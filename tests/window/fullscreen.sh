@@ -7,8 +7,6 @@
 CONF=$XDG_CONFIG_HOME/zelmora/window.conf
 # The window's frame has its top-left corner at ($1, $2).
 framed_at() { SAW=$(frame_geometry); [[ $SAW == "$1 $2 "* ]]; }
-# The canvas on the screen is shown above $1 times its size.
-shown_above() { felt_found && SAW="shown at $FS" && awk -v s="$FS" -v m="$1" 'BEGIN { exit !(s > m) }'; }
 
 start_window_manager
 start_game
@@ -47,13 +45,7 @@ sed -i 's/^place=.*/place=@Rect(600 500 2400 2000)/; s/^fullScreen=.*/fullScreen
 grep -qx 'place=@Rect(600 500 2400 2000)' "$CONF" && grep -qx 'fullScreen=false' "$CONF" ||
     fail "the edit of the window state did not take: $(cat "$CONF")"
 start_game
-inside() {
-    local x y w h
-    read -r x y w h <<<"$(frame_geometry)"
-    SAW="$w x $h at $x, $y"
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]
-}
-wait_until "the window kept from a larger screen is not inside this one" inside
+wait_until "the window kept from a larger screen is not inside this one" frame_inside_screen
 xdotool key ctrl+q
 await_exit
 [ "$status" = 0 ] || fail "Ctrl+Q ended with status $status"

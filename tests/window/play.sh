@@ -76,9 +76,6 @@ play_game() {
     xdotool key Return
     wait_until "$2: the About box stayed open" no_window_shown "^ﾊﾞｰｼﾞｮﾝ情報$"
 }
-# The tile at cell ($1, $2) is marked, or gone with its column dropped.
-taken() { read_screen && { [ "${BOARD[$1,$2]}" = 0 ] || column_top_bare "$1"; }; }
-column_top_bare() { output_is "0,130,0" screen_pixel $((OX + 10 + 38 * $1 + 18)) $((OY + 30)); }
 
 start_game
 play_game 0 "normal game"   # ﾌﾟﾚｲ
