@@ -108,12 +108,12 @@ popup_open() { POPUP=$(open_popup); [ -n "$POPUP" ]; }
 popup_other_than() { popup_open && [ "$POPUP" != "$1" ]; }
 no_popup_open() { [ -z "$(open_popup)" ]; }
 
-# Gives the main window the keyboard and opens the game popup with its access key. Right
-# after a game the menus may still be grey for a moment, and the key then opens nothing but
-# the menu bar, which Escape leaves before the key is pressed again.
-open_game_popup() {
+# Gives the main window the keyboard and opens a popup with its access key $1 (alt+g: the
+# game popup). Right after a game the menus may still be grey for a moment, and the key then
+# opens nothing but the menu bar, which Escape leaves before the key is pressed again.
+open_popup_on() {
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-    repeat_until "Alt+G opened no popup" "xdotool key Escape alt+g" popup_open
+    repeat_until "${1^} opened no popup" "xdotool key Escape $1" popup_open
 }
 
 # Walks $1 items down the open popup (negative: up) and chooses the item there.
@@ -128,13 +128,13 @@ choose_item() {
 # Opens the game popup and chooses the item $1 down (negative: up). Menu items are chosen
 # the way a person does with the keyboard.
 choose_game_item() {
-    open_game_popup
+    open_popup_on alt+g
     choose_item "$1"
 }
 
 # The hi-score popup: the game popup, then one to the right.
 choose_hiscore_item() {
-    open_game_popup
+    open_popup_on alt+g
     local game=$POPUP
     xdotool key Right
     wait_until "Right did not open the hi-score popup" popup_other_than "$game"
