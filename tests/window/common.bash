@@ -22,53 +22,15 @@ cp "$ASSETS"/*.BMP "$ASSETS"/*.WAV "$ASSETS"/qelvant_sc.dat "$PLAY"/
 export XDG_CONFIG_HOME="$PLAY/config"
 
 fail() { echo "FAIL: $*"; exit 1; }
-
-# How long the waits below allow: a start-up or an exit takes well under a second on an idle
-# machine, but many times that on two cores busy with a build beside the tests.
-WAIT_SECONDS=60
-
-# Runs the check "${@:2}" until it holds, for up to $1 seconds; false if it never does.
-within() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.1  # paces the tries
-    done
-}
-
-# Runs the check "$@" until it holds, for up to WAIT_SECONDS, and fails with the message $1
-# if it never does, followed by what the last try saw when the check left that in SAW.
-wait_until() {
-    local message=$1
-    shift
-    SAW=""
-    within "$WAIT_SECONDS" "$@" || fail "$message${SAW:+: $SAW}"
-}
-
-# Whether the output of the command "${@:2}" is $1, or is not.
-output_is() { SAW=$("${@:2}"); [ "$SAW" = "$1" ]; }
-output_differs() { SAW=$("${@:2}"); [ "$SAW" != "$1" ]; }
-
-# Does the action $2 (a command line) until the check "${@:3}" holds, giving each try two
-# seconds to show, and fails with the message $1 after WAIT_SECONDS. The program drops input
-# that comes while a sound or a pause holds it, so such input is given again; only for
-# actions that do no harm when one of them was merely slow to show.
-repeat_until() {
-    local message=$1
-    shift
-    wait_until "$message" acted "$@"
-}
-acted() {
-    eval "$1"
-    shift
-    within 2 "$@"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/wait.bash"
 
 # Starts the program in the play directory and waits until its main window shows the felt.
 start_game() {
     (cd "$PLAY" && in_game_locale exec "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
     GAME_PID=$!
+    await_main_window
+}
+await_main_window() {
     WINDOW=$(await_window "^Zelmora for Windows$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
     wait_until "the main window shows no felt" window_painted
@@ -263,6 +225,8 @@ frame_geometry() {
     read -r left right top bottom <<<"${extents:-0 0 0 0}"
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
+# The window's frame has its top-left corner at ($1, $2).
+framed_at() { SAW=$(frame_geometry); [[ $SAW == "$1 $2 "* ]]; }
 # The window's inside on the screen: "x y" of its top-left pixel, and "width height".
 window_origin() { xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 window_size() { xwininfo -id "$WINDOW" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'; }

@@ -5,8 +5,6 @@
 . "$(dirname "$0")/common.bash"
 
 CONF=$XDG_CONFIG_HOME/zelmora/window.conf
-# The window's frame has its top-left corner at ($1, $2).
-framed_at() { SAW=$(frame_geometry); [[ $SAW == "$1 $2 "* ]]; }
 
 start_window_manager
 start_game
