@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A running game pauses when another program's window takes the keyboard focus, exactly as
-# P pauses: the board hidden and the clock still; the focus back leaves it paused, and P
-# resumes with the same board.
+# P pauses: the board hidden; the focus back leaves it paused, and P resumes with the same
+# board. That the clock stands still meanwhile is tested on the headless host.
 . "$(dirname "$0")/common.bash"
 
 felt_sum() { canvas_sum 9 9 655 487; }
@@ -16,14 +16,10 @@ before=$(felt_sum)
 
 xmessage -geometry +900+700 "elsewhere" >/dev/null 2>&1 &
 OTHER_PID=$!
-other_window=$(timeout 10 xdotool search --sync --pid "$OTHER_PID" --class xmessage 2>/dev/null | head -n 1)
+other_window=$(timeout "$WAIT_SECONDS" xdotool search --sync --pid "$OTHER_PID" --class xmessage 2>/dev/null | head -n 1)
 [ -n "$other_window" ] || fail "the other window did not appear"
 xdotool windowactivate --sync "$other_window"
 wait_until "the board shows while the focus is away" board_empty
-# Looked at for longer than a clock unit, the time shown stands still.
-time=$(time_field)
-sleep 1.5
-[ "$(time_field)" = "$time" ] || fail "the clock ran while the focus was away"
 
 # The program has the focus change before the P that follows it: had the focus resumed
 # the game, that P would pause it again.

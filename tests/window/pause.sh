@@ -23,10 +23,7 @@ before=$(felt_sum)
 press p
 wait_until "the board shows while paused" board_empty
 [ "$(screen_pixel $((OX + 28)) $((OY + 450)))" = "0,130,0" ] || fail "the paused screen is not the felt"
-# Looked at for longer than a clock unit, the time shown stands still.
-time=$(time_field)
-sleep 2
-[ "$(time_field)" = "$time" ] || fail "the clock ran while paused"
+# That the clock stands still however long the pause lasts is tested on the headless host.
 press Pause
 wait_until "the board after the pause differs from the board before it" output_is "$before" felt_sum
 
