@@ -126,8 +126,13 @@ read_screen() {
 
 # Whether every cell on the screen holds a tile, as after a deal, or none does, as when the
 # board is hidden or gone.
-board_full() { read_screen && output_is 0 empty_cells; }
-board_empty() { read_screen && output_is 170 empty_cells; }
+board_full() { board_shows 0; }
+board_empty() { board_shows 170; }
+# The board on the screen has $1 cells that show no tile.
+board_shows() {
+    read_screen || return 1
+    output_is "$1" empty_cells || { SAW="$SAW of 170 cells show no tile"; return 1; }
+}
 # How many cells of the board last read show no tile.
 empty_cells() {
     local n=0 key

@@ -37,9 +37,11 @@ cursor_moved_to() {
 
 # A checksum of the pixels of cell ($1, $2) on the screen.
 cell_sum() { import -window root -crop "37x47+$((OX + 10 + 38 * $1))+$((OY + 10 + 47 * $2))" -depth 8 rgb:- | md5sum; }
-# Space picks the tile under the cursor at ($2, $3), whose cell showed $1: the cell changes,
-# or its column drops.
-space_taken() { output_differs "$1" cell_sum "$2" "$3" || column_top_bare "$2"; }
+# Space picks the tile under the cursor at ($2, $3), whose cell showed $1: the cell changes
+# with the cursor still on it, or its column drops.
+space_taken() {
+    column_top_bare "$2" || { output_is "$2 $3" cursor_cell && output_differs "$1" cell_sum "$2" "$3"; }
+}
 # Space is pressed until the tile at ($1, $2) is taken. Pressed again on a first pick it only
 # beeps; a second pick, once taken, holds the program in its pauses until its column dropped.
 pick_with_space() {
