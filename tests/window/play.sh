@@ -12,6 +12,13 @@ click_canvas() {
     xdotool mouseup 1
 }
 
+# A checksum of the menu bar on the screen: the window's top above the canvas.
+menu_bar_sum() {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    import -window root -crop "${WIDTH}x$((HEIGHT - 544))+$X+$Y" -depth 8 rgb:- | md5sum
+}
+
 # In each column of a removed pick every open tile above it lies one row lower than on the
 # board BEFORE, and the top cell is bare felt.
 dropped() {
@@ -35,10 +42,16 @@ play_game() {
     choose_game_item "$1"
     wait_until "$2: no tiles dealt" board_full
 
-    # During the game the game popup is grey: its access key opens nothing, and the keys
-    # that would choose the About box choose nothing. That no box came is looked at once the
-    # picks below have shown, which the program handles after these keys.
-    xdotool key alt+g Down Down Return Escape
+    # During the game the game popup is grey: its access key only marks its title in the
+    # menu bar, which Qt draws after it would have opened the popup; and the keys that would
+    # choose the About box choose nothing, which is looked at once the picks below have
+    # shown, since the program handles them after these keys.
+    bar=$(menu_bar_sum)
+    xdotool key alt+g
+    wait_until "$2: Alt+G did not reach the menu bar" output_differs "$bar" menu_bar_sum
+    popup_open && fail "$2: the game popup opened during the game"
+    xdotool key Down Down Return Escape
+    wait_until "$2: Escape did not leave the menu bar" output_is "$bar" menu_bar_sum
 
     # Two open tiles of one kind in different columns, neither in the top row.
     first="" second=""
