@@ -21,7 +21,7 @@
 #include <optional>
 #include <set>
 
-#include "services/recordfile.h"
+#include "runtime/recordfile.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"
 
