@@ -200,11 +200,12 @@ time_field() { canvas_sum 370 509 425 527; }
 
 # Ctrl+N, and then the new game's deal done: the time field shows a time, and then another
 # once the game waits for a pick, the only place the clock runs. At any scale, from find_felt.
+# Right after a game the menus may still be grey for a moment, and take no Ctrl+N; one more
+# during the new game is ignored.
 start_round() {
-    local blank
-    blank=$(time_field)
-    xdotool key ctrl+n
-    wait_until "Ctrl+N showed no time" output_differs "$blank" time_field
+    local before
+    before=$(time_field)
+    repeat_until "Ctrl+N showed no time" "xdotool key ctrl+n" output_differs "$before" time_field
     wait_until "the clock of the new game does not run" output_differs "$SAW" time_field
 }
 
