@@ -9,14 +9,11 @@ for case in "de_DE.UTF-8|s|Über Zelmora" "fr_FR.UTF-8|p|À propos de Zelmora" "
     start_game
     title=$(xdotool getwindowname "$WINDOW")
     [ "$title" = "Zelmora" ] || fail "under $GAME_LOCALE the window is titled \"$title\""
-    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-    # The popup opens on its first item; the About item is two further down, past a separator.
-    xdotool key "alt+$key"
-    sleep 0.3
-    xdotool key Down Down Return
-    seen=$(await_title "$about") || fail "under $GAME_LOCALE Alt+${key^^} and the About item gave no box \"$about\", only: $seen"
+    open_popup_on "alt+$key"
+    choose_item 2  # the About item, past a separator
+    wait_until "under $GAME_LOCALE Alt+${key^^} and the About item gave no box \"$about\", only" title_shown "$about"
     xdotool key Return
-    sleep 0.3
+    wait_until "under $GAME_LOCALE the About box stayed open" no_title_shown "$about"
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
     xdotool key ctrl+q
     await_exit
