@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -54,6 +53,7 @@
 #include "tick_timer.h"
 #include "translate.h"
 #include "window.h"
+#include "window_state.h"
 #include "x11_put.h"
 
 namespace {
@@ -80,10 +80,6 @@ bool ReportGameKey(QKeyEvent* e) {
 // The board cursor's look, opaque: two pixels of yellow with a dark pixel inside them, seen
 // alike on tile faces, the tile back and the felt.
 constexpr std::uint32_t kCursorColor = 0xFFFFD600, kCursorEdge = 0xFF281800;
-
-// The window's place, size and full-screen state, kept between runs in the player's
-// config folder.
-QSettings WindowSettings() { return QSettings("zelmora", "window"); }
 
 // Shows the retained canvas as large as the view allows (scaled_view.h). Its pixels go
 // straight into the window's backing store, in device pixels: on an expose, a resize or a
@@ -399,10 +395,7 @@ QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
 
 QtHost::~QtHost() {
     if (MainForm* form = impl->form) {
-        QSettings settings = WindowSettings();
-        settings.setValue("place", form->normalPlace);
-        settings.setValue("maximized", form->isMaximized());
-        settings.setValue("fullScreen", form->isFullScreen());
+        SaveWindowState({form->normalPlace, form->isMaximized(), form->isFullScreen()});
         delete form;
     }
 }
@@ -443,15 +436,16 @@ void QtHost::openWindow(const WindowSpec& spec) {
                      [form] { form->setWindowState(form->windowState() ^ Qt::WindowFullScreen); });
     // The client area is the canvas at its natural size, or the place and size the window
     // had when the program last ended; made smaller where the screen is smaller.
-    QSettings settings = WindowSettings();
-    QRect place(QPoint(spec.x, spec.y), QSize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height()));
-    place = settings.value("place", place).toRect();
+    WindowState kept = ReadWindowState(
+        {QRect(QPoint(spec.x, spec.y), QSize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height()))},
+        impl->view->minimumSize());
+    QRect place = kept.place;
     form->resize(place.size());
     form->move(place.topLeft());
     form->normalPlace = place;
     Qt::WindowStates state;
-    if (settings.value("maximized").toBool()) state |= Qt::WindowMaximized;
-    if (settings.value("fullScreen").toBool()) state |= Qt::WindowFullScreen;
+    if (kept.maximized) state |= Qt::WindowMaximized;
+    if (kept.fullScreen) state |= Qt::WindowFullScreen;
     form->setWindowState(state);
     form->showOnScreen();
     // Window managers may place a window anew when they map it.
