@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSocketNotifier>
@@ -50,6 +51,7 @@
 #include "pause_schedule.h"
 #include "scaled_view.h"
 #include "sdl_audio.h"
+#include "start_environment.h"
 #include "tick_timer.h"
 #include "translate.h"
 #include "window.h"
@@ -590,15 +592,22 @@ private:
 // told in one line and ends the program with status 1; after a good start they are shown.
 std::string heldMessages;
 
+// Why Qt could not start: no plugin of the name it was given, as a message before its last
+// says, or no display to connect to.
+std::string WhyNoStart() {
+    static const QRegularExpression missing("Could not find the Qt platform plugin \"([^\"]*)\"");
+    QRegularExpressionMatch plugin = missing.match(QString::fromStdString(heldMessages));
+    if (plugin.hasMatch()) return "there is no Qt platform plugin \"" + plugin.captured(1).toStdString() + "\" (QT_QPA_PLATFORM)";
+    bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const char* name = std::getenv(variable);
+    if (name && *name) return std::string("cannot open the display \"") + name + "\"";
+    return std::string("cannot open the display (") + variable + " is not set)";
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains("platform plugin")) {
-        bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
-        const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
-        const char* name = std::getenv(variable);
-        if (name && *name)
-            std::fprintf(stderr, "zelmora: cannot open the display \"%s\"\n", name);
-        else
-            std::fprintf(stderr, "zelmora: cannot open the display (%s is not set)\n", variable);
+        std::fprintf(stderr, "zelmora: %s\n", WhyNoStart().c_str());
         RuntimeFolder::remove();
         std::_Exit(1);
     }
@@ -679,6 +688,7 @@ struct QtApplication::Impl {
 };
 
 QtApplication::QtApplication(int& argc, char** argv) {
+    MendStartEnvironment();
     // Device scales as the desktop sets them (125 %, 150 %): the canvas fills its view at
     // any ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
