@@ -44,4 +44,16 @@ for c in "${cases[@]}"; do
     [ "$setting" != XDG_CONFIG_HOME=cfgrel ] || [ -f "$HOME/.config/zelmora/window.conf" ] ||
         fail "$setting: the window state is not in ~/.config"
 done
+
+# Qt's minimal platform has no fonts at all: the line says what the text then looks like.
+(cd "$PLAY" && exec env QT_QPA_PLATFORM=minimal "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
+GAME_PID=$!
+line='zelmora: font IPAMincho is missing: the platform "minimal" has no fonts, so each character shows as a box'
+for _ in $(seq $((WAIT_SECONDS * 10))); do
+    grep -q '^zelmora: font' "$PLAY/stdout.log" && break
+    sleep 0.1
+done
+kill -TERM "$GAME_PID"
+await_exit
+[ "$(grep '^zelmora:' "$PLAY/stdout.log")" = "$line" ] || fail "under minimal the output was: $(cat "$PLAY/stdout.log")"
 echo "PASS"
