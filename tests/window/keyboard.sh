@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game from the keyboard in the real window, without a click: Ctrl+N starts it, the
-# arrows and Space remove three pairs, Ctrl+G gives up and the menus come back. Then F1,
-# after a menu opened with the mouse and closed with one Escape, still reaches the game.
+# arrows with Space, Return and the keypad's Enter remove three pairs, Ctrl+G gives up and
+# the menus come back. Then F1, after a menu opened with the mouse and closed with one
+# Escape, still reaches the game.
 . "$(dirname "$0")/common.bash"
 
 key() {
@@ -49,7 +50,10 @@ import -window root "$PLAY/screen.png"
 [ "$(cursor_pixel 0 0)" = "$CURSOR" ] || fail "the first arrow did not show the cursor on the top-left cell"
 
 used=" "
+# The key that picks both tiles of each pair.
+pick_keys=(space Return KP_Enter)
 for pair in 1 2 3; do
+    pick=${pick_keys[pair - 1]}
     read_screen
     # Two open tiles of one kind in columns not used yet, neither in the top row.
     first="" second=""
@@ -72,14 +76,14 @@ for pair in 1 2 3; do
     read -r c2 r2 <<<"$second"
     used+="$c1 $c2 "
     cursor_to "$c1" "$r1"
-    key space
+    key "$pick"
     sleep 0.5
     cursor_to "$c2" "$r2"
-    key space
+    key "$pick"
     sleep 1
     for c in "$c1" "$c2"; do
         [ "$(screen_pixel $((OX + 10 + 38 * c + 18)) $((OY + 30)))" = "0,130,0" ] ||
-            fail "pair $pair: the top of column $c is not felt: the pair was not removed"
+            fail "pair $pair: the top of column $c is not felt: $pick did not remove the pair"
     done
 done
 
