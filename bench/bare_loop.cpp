@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "services/monotonic_clock.h"
-#include "services/pause_schedule.h"
+#include "platform/monotonic_clock.h"
+#include "platform/pause_schedule.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "board/board.h"
 #include "presentation/regions.h"
 #include "presentation/tiles.h"
-#include "services/program.h"
-#include "services/qt_host.h"
-#include "services/window.h"
-#include "shell/game_state.h"
+#include "runtime/program.h"
+#include "platform/qt_host.h"
+#include "runtime/window.h"
+#include "state/game_state.h"
 #include "shell/startup.h"
 
 // Last: Xlib's macros (Bool, Status) would break the Qt headers.

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "first_frame.h"
-#include "services/canvas.h"
-#include "services/program.h"
-#include "services/qt_host.h"
+#include "runtime/canvas.h"
+#include "runtime/program.h"
+#include "platform/qt_host.h"
 #include "shell/startup.h"
 
 namespace {

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
-#include "services/recordfile.h"
-#include "shell/game_state.h"
+#include "runtime/recordfile.h"
+#include "state/game_state.h"
 
 namespace {
-
-Field ScoreField, ReservedField;
 
 void OpenScoreFile() {
     OpenRecordFile(1, "(24)qelvant_sc.dat");

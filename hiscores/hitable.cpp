@@ -5,9 +5,9 @@
 #include <string>
 
 #include "hiscores/hifile.h"
-#include "shell/game_state.h"
-#include "services/canvas.h"
-#include "services/media.h"
+#include "state/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
 
 namespace {
 

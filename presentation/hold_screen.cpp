@@ -5,12 +5,11 @@
 
 #include "presentation/messages.h"
 #include "presentation/regions.h"
-#include "services/canvas.h"
-#include "services/media.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 
 namespace {
-
-Picture FeltUnderHold;  // the felt as it was when the game was held
 
 constexpr int kFeltWidth = Felt.x2 - Felt.x1 + 1;
 constexpr int kFeltHeight = Felt.y2 - Felt.y1 + 1;

@@ -3,7 +3,7 @@
 // the drawing, the hit tests and the tests alike.
 #pragma once
 
-#include "services/canvas.h"
+#include "runtime/canvas.h"
 
 struct ScreenBox {
     int x1, y1, x2, y2;

@@ -5,9 +5,9 @@
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "presentation/regions.h"
-#include "services/canvas.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void ShowPoints() {
 // takes one unit off the round's time.
 void ClockTick() {
     Pause(1);
-    if (GameMode == 1) return;
+    if (GameMode == Mode::Easy) return;
     TickCount = TickCount + 1;
     if (TickCount <= 100) return;
     TimeLeft = TimeLeft - 1;

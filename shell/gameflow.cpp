@@ -10,10 +10,9 @@
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "services/window.h"
-#include "shell/game_state.h"
-#include "shell/startup.h"
+#include "runtime/canvas.h"
+#include "runtime/window.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -179,7 +178,7 @@ void StartRound() {
     CursorCol = CursorRow = 0;
     TimeLeft = std::int16_t(280 - 20 * Round);
     if (TimeLeft < 80) TimeLeft = 80;
-    if (GameMode == 1) TimeLeft = 0;
+    if (GameMode == Mode::Easy) TimeLeft = 0;
     ShowRound();
     ShowPoints();
     DealBoard();
@@ -204,6 +203,16 @@ void GameOverSequence() {
     WriteMessage("GAME OVER", 224, 222, 14, 10);
     PlayOverSound();
     Pause(100);
+}
+
+void DisableMenus() {
+    SetMenuItemEnabled("PLAY0", false);
+    SetMenuItemEnabled("HI0", false);
+}
+
+void EnableMenus() {
+    SetMenuItemEnabled("PLAY0", true);
+    SetMenuItemEnabled("HI0", true);
 }
 
 void GiveUpSequence() {

@@ -3,10 +3,11 @@
 // value as at program start: for the tests and fuzz targets that call routines directly.
 #pragma once
 
-#include "services/canvas.h"
-#include "services/headless_host.h"
-#include "services/program.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "platform/headless_host.h"
+#include "runtime/program.h"
+#include "runtime/service_state.h"
+#include "state/game_state.h"
 
 inline void UseBareCanvas(HeadlessHost& host) {
     UseHost(host);

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "services/canvas.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "state/game_state.h"
 #include "shell/gameflow.h"
 #include "shell/startup.h"
 

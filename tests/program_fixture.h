@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "services/headless_host.h"
+#include "platform/headless_host.h"
 
 class ProgramTest : public ::testing::Test {
 protected:

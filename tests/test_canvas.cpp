@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, boxes and fills on the retained canvas: inclusive bounds, modes, pen styles,
 // palette lookup at drawing time, clipping and the argument errors.
-#include "services/media.h"
+#include "runtime/media.h"
 #include "tests/services_fixture.h"
 
 namespace {

@@ -22,9 +22,9 @@
 
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
-#include "services/canvas.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 #include "tests/services_fixture.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "services/translate.h"
+#include "runtime/translate.h"
 #include "shell/startup.h"
 #include "tests/program_fixture.h"
 

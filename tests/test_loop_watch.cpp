@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "services/loop_watch.h"
+#include "platform/loop_watch.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "services/headless_host.h"
-#include "services/translate.h"
+#include "platform/headless_host.h"
+#include "runtime/translate.h"
 
 int main(int argc, char** argv) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) setenv(name, "C", 1);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "services/scaled_view.h"
+#include "platform/scaled_view.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "presentation/regions.h"
-#include "services/canvas.h"
-#include "services/media.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
 #include "tests/program_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "state/game_state.h"
 #include "shell/startup.h"
 #include "tests/program_fixture.h"
 

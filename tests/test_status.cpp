@@ -6,9 +6,9 @@
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
-#include "services/canvas.h"
-#include "services/media.h"
-#include "shell/game_state.h"
+#include "runtime/canvas.h"
+#include "runtime/media.h"
+#include "state/game_state.h"
 #include "shell/gameflow.h"
 #include "tests/program_fixture.h"
 
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ASSERT_EQ(run(), HeadlessHost::kScriptEnded);
-        GameMode = 0;
+        GameMode = Mode::Normal;
         GameOver = 0;
     }
 
@@ -133,7 +133,7 @@ TEST_F(StatusTest, TimeIsShownAsThreeDigitsPaddedWithZeros) {
 }
 
 TEST_F(StatusTest, EasyModeClockOnlyWaits) {
-    GameMode = 1;
+    GameMode = Mode::Easy;
     TickCount = 100;
     TimeLeft = 0;
     PaintTimeField();

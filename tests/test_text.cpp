@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "services/media.h"
+#include "runtime/media.h"
 #include "tests/services_fixture.h"
 
 namespace {

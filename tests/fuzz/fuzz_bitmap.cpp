@@ -4,9 +4,9 @@
 // same bytes decoded into memory filled with other bytes beforehand give the same image.
 #include <cstdlib>
 
-#include "services/image_file.h"
-#include "services/media.h"
-#include "services/program.h"
+#include "platform/image_file.h"
+#include "runtime/media.h"
+#include "runtime/program.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

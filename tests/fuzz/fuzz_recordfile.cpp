@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "services/program.h"
-#include "services/recordfile.h"
+#include "runtime/program.h"
+#include "runtime/recordfile.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,7 @@
 
 #include "hiscores/hifile.h"
 #include "hiscores/hitable.h"
-#include "services/program.h"
+#include "runtime/program.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

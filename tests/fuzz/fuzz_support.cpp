@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "services/program.h"
+#include "runtime/program.h"
 #include "tests/bare_canvas.h"
 
 namespace {

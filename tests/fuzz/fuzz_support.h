@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/headless_host.h"
+#include "platform/headless_host.h"
 
 // Every target's LLVMFuzzerInitialize (in fuzz_support.cpp) makes an offscreen Qt
 // application (for the text font), a scratch working folder of our own, and puts the

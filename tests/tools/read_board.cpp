@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "presentation/tiles.h"
-#include "services/headless_host.h"
-#include "services/image_file.h"
+#include "platform/headless_host.h"
+#include "platform/image_file.h"
 
 namespace {
 

@@ -49,10 +49,7 @@ done
 (cd "$PLAY" && exec env QT_QPA_PLATFORM=minimal "$ZELMORA" >"$PLAY/stdout.log" 2>&1) &
 GAME_PID=$!
 line='zelmora: font IPAMincho is missing: the platform "minimal" has no fonts, so each character shows as a box'
-for _ in $(seq $((WAIT_SECONDS * 10))); do
-    grep -q '^zelmora: font' "$PLAY/stdout.log" && break
-    sleep 0.1
-done
+wait_until "under minimal no line about the font" grep -q '^zelmora: font' "$PLAY/stdout.log"
 kill -TERM "$GAME_PID"
 await_exit
 [ "$(grep '^zelmora:' "$PLAY/stdout.log")" = "$line" ] || fail "under minimal the output was: $(cat "$PLAY/stdout.log")"
