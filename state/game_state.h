@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state: every global of the game, defined once in one struct and reset from it
 // as a whole, under the design's names. The other game folders read and write these; the
-// header itself includes nothing of the game above the services, so it stands beneath them.
+// header itself includes nothing of the game, only the runtime, so it stands beneath them.
 #pragma once
 
 #include <cstdint>
