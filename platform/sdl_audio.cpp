@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "end_signals.h"
 #include "sdl_library.h"
 #include "runtime/sound_file.h"
 
@@ -111,9 +112,10 @@ void SdlAudio::play(const Wave& wave) {
         Uint32 tail = Uint32(1000 * have.samples / have.freq) + 5;
         // However the device consumes it, the program waits no longer than the sound lasts.
         Uint64 deadline = sdl->GetTicks64() + Uint64(wave.seconds() * 1000) + tail;
-        while (sdl->GetQueuedAudioSize(device) > 0 && sdl->GetTicks64() < deadline) sdl->Delay(2);
+        // A signal to end cuts it short.
+        while (sdl->GetQueuedAudioSize(device) > 0 && sdl->GetTicks64() < deadline && !EndSignalled()) sdl->Delay(2);
         Uint64 now = sdl->GetTicks64();
-        if (now < deadline) sdl->Delay(Uint32(std::min<Uint64>(tail, deadline - now)));
+        if (now < deadline && !EndSignalled()) sdl->Delay(Uint32(std::min<Uint64>(tail, deadline - now)));
     }
     sdl->CloseAudioDevice(device);
 }

@@ -17,11 +17,13 @@
 
 #include "canvas.h"
 #include "host.h"
+#include "options.h"
 #include "data_file.h"
 #include "platform/image_file.h"
 #include "program.h"
 #include "sound_file.h"
 #include "translate.h"
+#include "window.h"
 
 std::uint32_t RandomState = 204;
 
@@ -118,7 +120,12 @@ bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply)
         auto it = openSounds.find(Upper(w[1]));
         if (it == openSounds.end()) return false;
         FlushCanvas();
-        TheHost().playWave(it->second);
+        // Without sound the game keeps its timing: the wait lasts as long as the sound.
+        if (OptionOn(Option::Sound))
+            TheHost().playWave(it->second);
+        else
+            TheHost().waitOutWave(it->second);
+        EndIfCloseRequested();
         return true;
     }
     return w.size() == 2 && Upper(w[0]) == "CLOSE" && openSounds.erase(Upper(w[1])) > 0;
@@ -262,6 +269,7 @@ void Pause(int hundredths) {
     if (hundredths < 0 || hundredths > 65535) RaiseError(5, "bad argument: a pause of " + std::to_string(hundredths));
     FlushCanvas();
     if (hundredths > 0) TheHost().sleepMs(hundredths * 10);
+    EndIfCloseRequested();
 }
 
 void Beep() { TheHost().beep(); }

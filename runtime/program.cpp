@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "media.h"
+#include "options.h"
 #include "recordfile.h"
 #include "translate.h"
 #include "window.h"
@@ -56,4 +57,5 @@ void ResetServices() {
     ResetWindow();
     ResetRecordFiles();
     ResetTranslation();
+    ResetOptions();
 }

@@ -24,6 +24,7 @@ std::bitset<kKeyCount> keysPressed;  // Hold and Help, the keys not of the board
 std::deque<Key> boardKeys;
 bool lookedAway;
 Rect boardCursor = kNoRect;
+std::vector<Rect> pickRings;
 std::string quitItem;
 std::map<std::string, bool> popupEnabled;
 std::map<std::string, std::string> popupOfItem;
@@ -38,11 +39,13 @@ bool IsBoardKey(Key key) { return key != Key::Hold && key != Key::Help; }
         if (!buttonDown) pressLatched = false;
         boardKeys.clear();
     }
-    if (closeRequested) EndProgram(0);
+    EndIfCloseRequested();
 }
 
-// The screen is up to date before the program blocks; `idle` as in Host::waitForMessage.
+// The screen is up to date before the program blocks; `idle` as in Host::waitForMessage. A
+// close that came during a box is not left waiting for another message.
 void WaitForMessages(bool idle) {
+    EndIfCloseRequested();
     FlushCanvas();
     TheHost().waitForMessage(idle);
     AfterMessages();
@@ -126,6 +129,24 @@ void ShowBoardCursor(Rect cell) {
     TheHost().showBoardCursor(cell);
 }
 
+void ShowPickRings(const std::vector<Rect>& tiles) {
+    if (tiles == pickRings) return;
+    pickRings = tiles;
+    FlushCanvas();  // the rings go over the canvas as it is now, the marks under them
+    TheHost().showPickRings(tiles);
+}
+
+void ShowCanvasLine(Rect area, const std::string& text) {
+    FlushCanvas();
+    TheHost().showCanvasLine(area, text);
+}
+
+void SetMenuItemChecked(const std::string& name, bool checked) { TheHost().setMenuItemChecked(name, checked); }
+
+void EndIfCloseRequested() {
+    if (closeRequested) EndProgram(0);
+}
+
 void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
 
 bool EventPending() { return !pending.empty(); }
@@ -199,6 +220,7 @@ void ResetWindow() {
     boardKeys.clear();
     lookedAway = false;
     boardCursor = kNoRect;
+    pickRings.clear();
     quitItem.clear();
     popupEnabled.clear();
     popupOfItem.clear();

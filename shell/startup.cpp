@@ -10,6 +10,7 @@
 #include "presentation/tiles.h"
 #include "runtime/canvas.h"
 #include "runtime/media.h"
+#include "runtime/options.h"
 #include "runtime/program.h"
 #include "runtime/translate.h"
 #include "runtime/window.h"
@@ -29,7 +30,7 @@ WindowSpec MainFormSpec() {
     spec.outerHeight = 590;
     spec.canvasWidth = 667;
     spec.canvasHeight = 544;
-    spec.popups = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}};
+    spec.popups = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}, {"OPT0", "ｵﾌﾟｼｮﾝ", 'O'}};
     spec.items = {
         {"PLAY0", "PLAY1", "ﾌﾟﾚｲ", "Ctrl+N"},
         {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
@@ -40,6 +41,8 @@ WindowSpec MainFormSpec() {
         {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"},
         {"HI0", "SP101", ""},
         {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
+        {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", true},
+        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", true},
     };
     spec.quitItem = "CLOSE0";  // during a game its shortcut closes the window
     return spec;
@@ -52,6 +55,24 @@ void RegisterSelectionHandlers() {
     RegisterSelectionHandler("FE$CLOSE0_ON", FE_CLOSE0_ON);
     RegisterSelectionHandler("FE$HI1_ON", FE_HI1_ON);
     RegisterSelectionHandler("FE$HI2_ON", FE_HI2_ON);
+    RegisterSelectionHandler("FE$OPT1_ON", FE_OPT1_ON);
+    RegisterSelectionHandler("FE$OPT2_ON", FE_OPT2_ON);
+}
+
+// The check items of the options popup and the options they set.
+struct OptionItem {
+    const char* name;
+    Option option;
+};
+constexpr OptionItem kOptionItems[] = {{"OPT1", Option::Sound}, {"OPT2", Option::ClearPickMark}};
+
+void TickOptionItems() {
+    for (const OptionItem& item : kOptionItems) SetMenuItemChecked(item.name, OptionOn(item.option));
+}
+
+void FlipOption(Option option) {
+    SetOption(option, !OptionOn(option));
+    TickOptionItems();
 }
 
 constexpr const char* kFigureFile = "Figure.BMP";
@@ -62,6 +83,8 @@ void StartUp() {
     ReadPicturesAhead({kFigureFile, kTileFile});
     CreateMainForm(MainFormSpec());
     RegisterSelectionHandlers();
+    LoadOptions();
+    TickOptionItems();
     PickSound = SoundDevice{};
     OverSound = SoundDevice{};
     MakePictureEmpty(FigureSheet);
@@ -142,11 +165,13 @@ void CommandLoop() {
 void DisableMenus() {
     SetMenuItemEnabled("PLAY0", false);
     SetMenuItemEnabled("HI0", false);
+    SetMenuItemEnabled("OPT0", false);
 }
 
 void EnableMenus() {
     SetMenuItemEnabled("PLAY0", true);
     SetMenuItemEnabled("HI0", true);
+    SetMenuItemEnabled("OPT0", true);
 }
 
 // The box speaks to the player; the line on standard error says what failed, for a report.
@@ -164,6 +189,8 @@ void FE_PLAY2_ON() { PendingCommand = 2; }
 void FE_CLOSE0_ON() { PendingCommand = 400; }
 void FE_HI1_ON() { PendingCommand = 101; }
 void FE_HI2_ON() { PendingCommand = 102; }
+void FE_OPT1_ON() { FlipOption(Option::Sound); }
+void FE_OPT2_ON() { FlipOption(Option::ClearPickMark); }
 
 void FE_VER_ON() {
     ShowMessageBox("ﾊﾞｰｼﾞｮﾝ情報", "Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers", 0, 3);
@@ -181,6 +208,7 @@ void ShowHowToPlay() {
                    "P キーか Pause キーで一時停止して盤を隠し、もう一度押すか盤をクリックすると再開します。"
                    "ほかのウィンドウに切り替えたり最小化したりしても一時停止します。"
                    "F11 で全画面表示を切り替えます。"
-                   "矢印キーで盤の上のカーソルを動かし、スペースキーかリターンキーでその下の牌を選びます。Ctrl+G で Give Up します。Ctrl+N で新しいゲームを始め、Ctrl+Q で終了し、ゲームをしていない間は F1 でこの説明を表示します。",
+                   "矢印キーで盤の上のカーソルを動かし、スペースキーかリターンキーでその下の牌を選びます。Ctrl+G で Give Up します。Ctrl+N で新しいゲームを始め、Ctrl+Q で終了し、ゲームをしていない間は F1 でこの説明を表示します。"
+                   "ｵﾌﾟｼｮﾝ メニューの「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。",
                    0, 3);
 }

@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct Text {
     std::string original, english;
 };
-const std::vector<Text> kPopups = {{"ｹﾞｰﾑ(&G)", "&Game"}, {"ﾊｲ ｽｺｱｰ", "&Hi-Scores"}};
+const std::vector<Text> kPopups = {{"ｹﾞｰﾑ(&G)", "&Game"}, {"ﾊｲ ｽｺｱｰ", "&Hi-Scores"}, {"ｵﾌﾟｼｮﾝ(&O)", "&Options"}};
 const std::vector<Text> kItems = {
     {"ﾌﾟﾚｲ", "Play"}, {"ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ ", "Play Easy Mode"}, {"", ""}, {"ﾊﾞｰｼﾞｮﾝ情報", "About Zelmora"},
     {"", ""}, {"Zelmoraの終了", "Quit Zelmora"}, {"ﾊｲ ｽｺｱｰの表示", "Show Hi-Scores"}, {"", ""},
-    {"ﾊｲ ｽｺｱｰの消去", "Erase Hi-Scores"}};
+    {"ﾊｲ ｽｺｱｰの消去", "Erase Hi-Scores"}, {"ｻｳﾝﾄﾞ", "Sound"}, {"見やすいﾏｰｸ", "Clear Pick Mark"}};
 const Text kAboutTitle{"ﾊﾞｰｼﾞｮﾝ情報", "About Zelmora"};
 const std::string kAboutText = "Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers";
 const Text kHowToPlayTitle{"遊び方", "How to Play"};
@@ -95,7 +95,8 @@ const std::string kHowToPlayEnglish =
     "press it again, or click the board, to go on. Switching to another window or minimising pauses it too. F11 "
     "switches full screen on and off. The arrow keys move a cursor over the board, "
     "and Space or Return picks the tile under it; Ctrl+G gives up. Ctrl+N starts a game, Ctrl+Q quits, and F1 shows "
-    "this text while no game runs.";
+    "this text while no game runs. In the Options menu, Sound turns the game's sounds off and on, and Clear Pick Mark "
+    "rings each picked tile in a colour of its own; both are kept for the next start.";
 
 // Two runs that show every text of the window: the menus, the About box and F1 while idle;
 // then a start-up that fails for a missing tile sheet.
@@ -257,7 +258,7 @@ TEST_F(LanguageTest, HowToPlayOnlyWhileIdle) {
     host.pressKey(Key::Help, 5000);
     std::int64_t idlePress = 10'000 + 500'000 + 500'000 + 50'000 + 5'000'000 + 50'000 + 5'000'000;
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
-    EXPECT_EQ(host.menuLog.size(), 4u);  // one game, greyed and enabled again
+    EXPECT_EQ(host.menuLog.size(), 6u);  // one game, greyed and enabled again
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "遊び方");
     EXPECT_EQ(host.boxes[0].at, idlePress);
