@@ -186,3 +186,27 @@ check_pick_lands() {
     [ "${after[0]}" != "${before[0]}" ] || fail "a click at the middle of the cell did not pick it (at $FS)"
     [ "${after[1]}" = "${before[1]}" ] && [ "${after[2]}" = "${before[2]}" ] || fail "the click changed another cell"
 }
+
+# Opens the options popup with its access key and chooses its item $1 (0: Sound, 1: Clear
+# Pick Mark).
+choose_option_item() {
+    xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+    xdotool key alt+o
+    sleep 0.3
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+}
+
+# Waits up to WAIT_SECONDS until the command $* succeeds; fails with the message in $MESSAGE.
+await_true() {
+    for _ in $(seq $((WAIT_SECONDS * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "${MESSAGE:-waited in vain for: $*}"
+}
+
+# How many device pixels of the screen area $1 (an import geometry) have the colour $2 (#RRGGBB).
+count_colour() {
+    import -window root -crop "$1" -depth 8 txt:- | grep -c "$2"
+}

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Input in the real window: Ctrl+N starts a game, a quick `xdotool click` picks a tile, P
-# hides the board and the Pause key brings back exactly the screen there was, and Ctrl+Q
-# during a game ends the program like closing the window.
+# hides the board under a line that says how to go on, the Pause key brings back exactly the
+# screen there was, the line gone, and Ctrl+Q during a game ends the program like closing
+# the window.
 . "$(dirname "$0")/common.bash"
 
 # A checksum of the pixels of the felt, or of the time field.
@@ -30,6 +31,9 @@ press p
 read_screen
 for key in "${!BOARD[@]}"; do [ "${BOARD[$key]}" = 0 ] || fail "cell $key shows a tile while paused"; done
 [ "$(screen_pixel $((OX + 28)) $((OY + 450)))" = "0,130,0" ] || fail "the paused screen is not the felt"
+# Under "PAUSE" the window writes how to go on, in white over the felt.
+line=$(count_colour "645x20+$((OX + 10))+$((OY + 282))" "#FFFFFF")
+[ "$line" -gt 20 ] || fail "no line under PAUSE ($line white pixels)"
 # Longer than a clock unit, and the time shown stands still.
 time=$(time_sum)
 sleep 2
