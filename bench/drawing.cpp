@@ -16,6 +16,7 @@
 #include "platform/headless_host.h"
 #include "runtime/media.h"
 #include "runtime/program.h"
+#include "runtime/service_state.h"
 #include "runtime/window.h"
 #include "state/game_state.h"
 #include "shell/gameflow.h"
@@ -54,12 +55,12 @@ void PrepareBoard(HeadlessHost& host) {
 
 // The heaviest match: two face-down tiles of one kind at the bottom of two columns, so that
 // nine tiles fall in each column. Timed from the first release to the end of the drop.
-double TimeMatch(int column1, int column2, const std::int16_t* kinds, const std::int16_t* covers) {
+double TimeMatch(int column1, int column2, const std::int16_t* kinds, const Cover* covers) {
     std::copy(kinds, kinds + 201, BoardKind);
     std::copy(covers, covers + 201, BoardCover);
     int bottom1 = CellNumber(column1, kRows - 1), bottom2 = CellNumber(column2, kRows - 1);
     BoardKind[bottom2] = BoardKind[bottom1];
-    BoardCover[bottom1] = BoardCover[bottom2] = 2;
+    BoardCover[bottom1] = BoardCover[bottom2] = Cover::FaceDown;
     DrawBoard();
     PairsCleared = 0;
     int y = CellY(kRows - 1) + 22;
@@ -77,7 +78,8 @@ int Measure(int, char**) {
     host.limit = INT64_MAX;
     try {
         PrepareBoard(host);
-        std::int16_t kinds[201], covers[201];
+        std::int16_t kinds[201];
+        Cover covers[201];
         std::copy(std::begin(BoardKind), std::end(BoardKind), kinds);
         std::copy(std::begin(BoardCover), std::end(BoardCover), covers);
 

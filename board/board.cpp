@@ -13,7 +13,7 @@
 namespace {
 
 // A cell number uniform on 1..170; each call takes one value from the generator.
-int RandomCell() { return 1 + int(170 * Random()); }
+int RandomCell() { return 1 + int(170 * Random(RandomState)); }
 
 // From the drawn cell on to the next free one, wrapping after the last cell.
 void PlaceTile(int kind) {
@@ -42,20 +42,20 @@ void SpreadKinds() {
 void CoverCells() {
     int draws = 10 * Round;
     if (draws > 200) draws = 300;
-    for (int i = 0; i < draws; ++i) BoardCover[RandomCell()] = 2;
+    for (int i = 0; i < draws; ++i) BoardCover[RandomCell()] = Cover::FaceDown;
 }
 
 }  // namespace
 
 void CreateBoardArrays() {
     std::fill(std::begin(BoardKind), std::end(BoardKind), 0);
-    std::fill(std::begin(BoardCover), std::end(BoardCover), 0);
+    std::fill(std::begin(BoardCover), std::end(BoardCover), Cover::Open);
 }
 
 void DealBoard() {
     CreateBoardArrays();
     // t / 3 rounded to the nearest whole number; t / 3 never ends in exactly one half.
-    Randomize(std::int32_t((SecondsSinceMidnight() + 1) / 3));
+    Randomize(RandomState, std::int32_t((SecondsSinceMidnight() + 1) / 3));
     for (int pair = 1; pair <= 85; ++pair) {
         int kind = (pair - 1) % 34 + 1;
         PlaceTile(kind);

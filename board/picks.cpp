@@ -13,31 +13,15 @@
 
 namespace {
 
-constexpr std::int16_t kNoHit = 99;
-
-// Only the inside of a tile hits: the first and last pixel rows and columns of its face and
-// the gaps between tiles do not.
-std::int16_t HitColumn(int x) {
-    for (std::int16_t col = 0; col < kColumns; ++col)
-        if (38 * col + 10 < x && x < 38 * col + 46) return col;
-    return kNoHit;
-}
-
-std::int16_t HitRow(int y) {
-    for (std::int16_t row = 0; row < kRows; ++row)
-        if (47 * row + 10 < y && y < 47 * row + 55) return row;
-    return kNoHit;
-}
-
 // Hit test, checks, record, face up when covered, mark and sound, for pick 1 or 2. The
 // second pick may not be the first pick's cell.
 bool TakePick(int pick, int x, int y) {
     std::int16_t& col = pick == 1 ? PickCol1 : PickCol2;
     std::int16_t& row = pick == 1 ? PickRow1 : PickRow2;
     std::int16_t& kind = pick == 1 ? PickKind1 : PickKind2;
-    std::int16_t& cover = pick == 1 ? PickCover1 : PickCover2;
-    col = HitColumn(x);
-    row = HitRow(y);
+    Cover& cover = pick == 1 ? PickCover1 : PickCover2;
+    col = std::int16_t(HitColumn(x));
+    row = std::int16_t(HitRow(y));
     if (col == kNoHit || row == kNoHit) return false;
     if (pick == 2 && col == PickCol1 && row == PickRow1) {
         Beep();
@@ -50,7 +34,7 @@ bool TakePick(int pick, int x, int y) {
     }
     kind = BoardKind[n];
     cover = BoardCover[n];
-    if (cover == 2) TurnFaceUp(col, row, kind);
+    if (cover == Cover::FaceDown) TurnFaceUp(col, row, kind);
     TogglePickMark(CellX(col), CellY(row));
     PlayPickSound();
     return true;
@@ -61,11 +45,11 @@ bool TakePick(int pick, int x, int y) {
 void EraseRemovedCell(int col, int row) {
     int n = CellNumber(col, row);
     int x = CellX(col), y = CellY(row);
-    if (row == kRows - 1 || BoardKind[n + 17] == 0)
+    if (row == kRows - 1 || BoardKind[n + kColumns] == 0)
         EraseCellDeep(x, y);
     else
         EraseCellFace(x, y);
-    if (row != 0 && BoardKind[n - 17] != 0) DrawEdgeStrip(x, y);
+    if (row != 0 && BoardKind[n - kColumns] != 0) DrawEdgeStrip(x, y);
 }
 
 // Lets every tile above the gap at row `gap` fall until it rests on a tile or on row 9,
@@ -109,8 +93,8 @@ void HandleMiss() {
     Pause(30);
     TogglePickMark(CellX(PickCol1), CellY(PickRow1));
     TogglePickMark(CellX(PickCol2), CellY(PickRow2));
-    if (PickCover1 == 2) TurnFaceDown(PickCol1, PickRow1);
-    if (PickCover2 == 2) TurnFaceDown(PickCol2, PickRow2);
+    if (PickCover1 == Cover::FaceDown) TurnFaceDown(PickCol1, PickRow1);
+    if (PickCover2 == Cover::FaceDown) TurnFaceDown(PickCol2, PickRow2);
 }
 
 }  // namespace

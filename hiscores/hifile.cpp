@@ -9,8 +9,6 @@
 
 namespace {
 
-Field ScoreField, ReservedField;
-
 void OpenScoreFile() {
     OpenRecordFile(1, "(24)qelvant_sc.dat");
     MapFields(1, {{&ScoreField, 8}, {&ReservedField, 16}});

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/host.h"
+#include "media_host.h"
 #include "pause_schedule.h"
 
-class HeadlessHost : public Host, private Ticker {
+class HeadlessHost : public MediaHost, private Ticker {
 public:
     // What the program would see through the window, at a virtual time in microseconds.
     struct Input {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "runtime/host.h"
+#include "media_host.h"
 
-class QtHost : public Host {
+class QtHost : public MediaHost {
 public:
     QtHost();
     ~QtHost() override;

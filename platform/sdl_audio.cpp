@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "end_signals.h"
-#include "sdl_library.h"
 #include "runtime/sound_file.h"
+#include "sdl_library.h"
 
 namespace {
+
+SDL_AudioFormat SdlFormat(const SampleFormat& format) {
+    return SDL_AudioFormat(format.bits | (format.isFloat ? SDL_AUDIO_MASK_DATATYPE : 0) |
+                           (format.bigEndian ? SDL_AUDIO_MASK_ENDIAN : 0) |
+                           (format.isSigned ? SDL_AUDIO_MASK_SIGNED : 0));
+}
 
 SDL_AudioSpec WantedSpec(int frequency, SDL_AudioFormat format, int channels) {
     SDL_AudioSpec want{};
@@ -95,7 +101,7 @@ void SdlAudio::play(const Wave& wave) {
     const SdlLibrary* sdl = Sdl();
     if (!running && sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     running = true;
-    SDL_AudioSpec want = WantedSpec(wave.spec.freq, wave.spec.format, wave.spec.channels);
+    SDL_AudioSpec want = WantedSpec(wave.rate, SdlFormat(wave.format), wave.channels);
     SDL_AudioSpec have;
     SDL_AudioDeviceID device = Open(sdl, want, have);
     if (device == 0) return;

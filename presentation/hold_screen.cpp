@@ -9,10 +9,9 @@
 #include "runtime/media.h"
 #include "runtime/translate.h"
 #include "runtime/window.h"
+#include "state/game_state.h"
 
 namespace {
-
-Picture FeltUnderHold;  // the felt as it was when the game was held
 
 constexpr int kFeltWidth = Felt.x2 - Felt.x1 + 1;
 constexpr int kFeltHeight = Felt.y2 - Felt.y1 + 1;

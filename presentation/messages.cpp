@@ -3,16 +3,11 @@
 #include "presentation/messages.h"
 
 #include "runtime/media.h"
-#include "state/game_state.h"
 
 namespace {
 
-// Opens, plays to its end and closes a sound; a missing file is silently skipped.
-void PlayToEnd(SoundDevice& device, const std::string& file, const std::string& alias) {
-    SendSoundCommand(device, "OPEN " + file + " ALIAS " + alias);
-    SendSoundCommand(device, "PLAY " + alias + " NOTIFY WAIT");
-    SendSoundCommand(device, "CLOSE " + alias);
-}
+constexpr const char* kPickSoundFile = "OTO1.WAV";
+constexpr const char* kOverSoundFile = "OVER.WAV";
 
 }  // namespace
 
@@ -21,6 +16,8 @@ void WriteMessage(const std::string& text, int x, int y, int shadowColor, int fa
     DrawText(x - 2, y - 2, text, 3, 3, faceColor);
 }
 
-void PlayPickSound() { PlayToEnd(PickSound, "OTO1.WAV", "WAVE1"); }
+// Read anew at each play, so that a sound file replaced meanwhile plays as it is now; one
+// that cannot be played is skipped in silence.
+void PlayPickSound() { PlaySound(kPickSoundFile); }
 
-void PlayOverSound() { PlayToEnd(OverSound, "OVER.WAV", "WAVE6"); }
+void PlayOverSound() { PlaySound(kOverSoundFile); }

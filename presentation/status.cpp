@@ -35,7 +35,7 @@ void ShowPoints() {
 // takes one unit off the round's time.
 void ClockTick() {
     Pause(1);
-    if (GameMode == 1) return;
+    if (GameMode == Mode::Easy) return;
     TickCount = TickCount + 1;
     if (TickCount <= 100) return;
     TimeLeft = TimeLeft - 1;

@@ -14,9 +14,6 @@ int SheetY(SheetPicture picture) { return 8 + 54 * picture.row; }
 
 }  // namespace
 
-int CellX(int column) { return 10 + 38 * column; }
-int CellY(int row) { return 10 + 47 * row; }
-
 SheetPicture PictureOfKind(int kind) { return {1 + (kind - 1) % 9, (kind - 1) / 9}; }
 
 // Rows are drawn top-down, so each face covers the edge of the tile above and only the
@@ -25,7 +22,7 @@ void DrawBoard() {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             int cell = CellNumber(column, row);
-            SheetPicture picture = BoardCover[cell] == 2 ? kTileBack : PictureOfKind(BoardKind[cell]);
+            SheetPicture picture = BoardCover[cell] == Cover::FaceDown ? kTileBack : PictureOfKind(BoardKind[cell]);
             DrawTileImage(CellX(column), CellY(row), picture, true);
         }
     }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tile pictures and the drawing of the board's cells on the felt. Every cell operation
-// works at the origin (x, y) of one cell: x = 10 + 38 × column, y = 10 + 47 × row.
+// works at the origin (x, y) of one cell: (CellX(column), CellY(row)) of board_geometry.h.
 #pragma once
 
-// The pictures (TileSheet, FigureSheet, EdgeStrip) are in game_state.h.
+#include "state/board_geometry.h"
 
-int CellX(int column);
-int CellY(int row);
+// The pictures (TileSheet, FigureSheet, EdgeStrip) are in game_state.h.
 
 // A picture of the tile sheet by its sheet column (1..9) and row (0..3).
 struct SheetPicture {

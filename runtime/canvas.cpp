@@ -4,26 +4,31 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "host.h"
 #include "program.h"
+#include "service_state.h"
 
 namespace {
 
-constexpr std::uint32_t kDefaultPalette[16] = {
+constexpr std::array<std::uint32_t, 16> kDefaultPalette = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
 // Beyond this the platform's 32-bit pixel space overflows.
 constexpr int kCoordinateLimit = 1 << 27;
 
-std::uint32_t Palette[16];
-std::uint32_t background;
-int width, height;
-std::vector<std::uint32_t> pixels;
-Rect changed{0, 0, -1, -1};
+struct CanvasValues {
+    std::array<std::uint32_t, 16> palette = kDefaultPalette;
+    std::uint32_t background = kDefaultPalette[0];
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    Rect changed = kNoRect;  // drawn since the last flush
+};
+ServiceState<CanvasValues> canvas;
 
 void CheckCoordinates(int x1, int y1, int x2, int y2) {
     for (int v : {x1, y1, x2, y2})
@@ -40,8 +45,8 @@ struct Pen {
 
     void plot(int x, int y) {
         bool dot = style == Solid || step++ % 2 == 0;
-        if (!dot || x < 0 || y < 0 || x >= width || y >= height) return;
-        std::uint32_t& p = pixels[std::size_t(y) * width + x];
+        if (!dot || x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+        std::uint32_t& p = canvas.pixels[std::size_t(y) * canvas.width + x];
         p = mode == Xor ? (p ^ rgb) : rgb;
     }
 };
@@ -64,24 +69,24 @@ void Trace(Pen& pen, int x1, int y1, int x2, int y2) {
 
 std::uint32_t PaletteColor(int index) {
     if (index < 0 || index > 15) RaiseError(5, "bad argument: palette index " + std::to_string(index));
-    return Palette[index];
+    return canvas.palette[index];
 }
 
 void SetPaletteEntry(int index, int green, int red, int blue) {
     for (int v : {green, red, blue})
         if (v < 0 || v > 255) RaiseError(5, "bad argument: colour value " + std::to_string(v));
     if (index < 0 || index > 15) RaiseError(5, "bad argument: palette index " + std::to_string(index));
-    Palette[index] = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | std::uint32_t(blue);
+    canvas.palette[index] = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | std::uint32_t(blue);
 }
 
 void SetCanvasColors(int backgroundIndex, int drawingIndex) {
-    background = PaletteColor(backgroundIndex);
+    canvas.background = PaletteColor(backgroundIndex);
     PaletteColor(drawingIndex);  // every drawing names its colour, so the default is only checked
 }
 
 void ClearCanvas() {
-    std::fill(pixels.begin(), pixels.end(), background);
-    MarkCanvasChanged(0, 0, width - 1, height - 1);
+    std::fill(canvas.pixels.begin(), canvas.pixels.end(), canvas.background);
+    MarkCanvasChanged(0, 0, canvas.width - 1, canvas.height - 1);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int color, DrawMode mode, PenStyle style) {
@@ -113,9 +118,9 @@ void FillBox(int x1, int y1, int x2, int y2, int color, DrawMode mode) {
     if (y1 > y2) std::swap(y1, y2);
     std::uint32_t rgb = PaletteColor(color);
     int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
-    int cx2 = std::min(x2, width - 1), cy2 = std::min(y2, height - 1);
+    int cx2 = std::min(x2, canvas.width - 1), cy2 = std::min(y2, canvas.height - 1);
     for (int y = cy1; y <= cy2 && cx1 <= cx2; ++y) {
-        std::uint32_t* row = &pixels[std::size_t(y) * width];
+        std::uint32_t* row = &canvas.pixels[std::size_t(y) * canvas.width];
         if (mode == Xor)
             for (int x = cx1; x <= cx2; ++x) row[x] ^= rgb;
         else
@@ -124,47 +129,39 @@ void FillBox(int x1, int y1, int x2, int y2, int color, DrawMode mode) {
     MarkCanvasChanged(x1, y1, x2, y2);
 }
 
-int CanvasWidth() { return width; }
-int CanvasHeight() { return height; }
-std::uint32_t* CanvasPixels() { return pixels.data(); }
+int CanvasWidth() { return canvas.width; }
+int CanvasHeight() { return canvas.height; }
+std::uint32_t* CanvasPixels() { return canvas.pixels.data(); }
 
 std::uint32_t CanvasPixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    return pixels[std::size_t(y) * width + x];
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return 0;
+    return canvas.pixels[std::size_t(y) * canvas.width + x];
 }
 
 void ResizeCanvas(int w, int h) {
-    width = w;
-    height = h;
-    pixels.assign(std::size_t(w) * h, 0);
-    changed = {0, 0, w - 1, h - 1};  // what was drawn on the old canvas is gone
+    canvas.width = w;
+    canvas.height = h;
+    canvas.pixels.assign(std::size_t(w) * h, 0);
+    canvas.changed = {0, 0, w - 1, h - 1};  // what was drawn on the old canvas is gone
 }
 
 void MarkCanvasChanged(int x1, int y1, int x2, int y2) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
-    x2 = std::min(x2, width - 1);
-    y2 = std::min(y2, height - 1);
+    x2 = std::min(x2, canvas.width - 1);
+    y2 = std::min(y2, canvas.height - 1);
     if (x1 > x2 || y1 > y2) return;
-    if (changed.x1 > changed.x2) {
-        changed = {x1, y1, x2, y2};
+    if (canvas.changed.x1 > canvas.changed.x2) {
+        canvas.changed = {x1, y1, x2, y2};
     } else {
-        changed = {std::min(changed.x1, x1), std::min(changed.y1, y1), std::max(changed.x2, x2),
-                   std::max(changed.y2, y2)};
+        Rect& c = canvas.changed;
+        c = {std::min(c.x1, x1), std::min(c.y1, y1), std::max(c.x2, x2), std::max(c.y2, y2)};
     }
 }
 
 void FlushCanvas() {
-    if (changed.x1 > changed.x2) return;
-    Rect r = changed;
-    changed = {0, 0, -1, -1};
-    TheHost().showCanvas(pixels.data(), width, height, r);
-}
-
-void ResetCanvas() {
-    std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), Palette);
-    background = Palette[0];
-    width = height = 0;
-    pixels.clear();
-    changed = {0, 0, -1, -1};
+    if (canvas.changed.x1 > canvas.changed.x2) return;
+    Rect r = canvas.changed;
+    canvas.changed = kNoRect;
+    TheHost().showCanvas(canvas.pixels.data(), canvas.width, canvas.height, r);
 }

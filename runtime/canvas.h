@@ -28,4 +28,3 @@ void MarkCanvasChanged(int x1, int y1, int x2, int y2);  // clipped; shown at th
 // Puts what was drawn since the last flush on the screen; done before the program blocks
 // (pause, sound, message box) and whenever window messages are handled.
 void FlushCanvas();
-void ResetCanvas();

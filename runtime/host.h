@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct Picture;
 struct Wave;
 
 struct MenuItemSpec {
@@ -15,6 +16,9 @@ struct MenuItemSpec {
     std::string name;      // item name ("PLAY1"), empty caption for a separator
     std::string caption;   // UTF-8 caption; empty for a separator
     std::string shortcut{};  // key sequence in portable text ("Ctrl+N"), shown beside the caption
+    // Run by the program's event queue when the item is chosen (window.h), never by the host;
+    // none for a separator.
+    void (*handler)() = nullptr;
     bool checkable = false;  // a check item, ticked or not (setMenuItemChecked)
 };
 
@@ -104,4 +108,22 @@ public:
     // The program goes by `on` from now: the host keeps it for the next run, and with Sound
     // off opens no audio device.
     virtual void useOption(Option option, bool on) = 0;
+
+    // Decoding and drawing through the platform's libraries.
+    // The bytes of an image file in `format` ("BMP") into `picture`; false when they are no
+    // such image. Called on the threads that read pictures ahead, too. The image is decoded
+    // into memory whose every byte is zero beforehand, so a pixel the reader leaves alone
+    // comes out the same each time.
+    virtual bool decodeImage(const unsigned char* bytes, std::size_t size, const char* format, Picture& picture) = 0;
+    // The bytes of a WAV file into `wave`'s rate, channels, format and data; false, with
+    // `why` in English, when they are no sound the decoder reads.
+    virtual bool decodeWave(const std::vector<std::uint8_t>& file, Wave& wave, std::string& why) = 0;
+    // The ink of a character of the canvas font in a cell of `width` × `height` pixels,
+    // row-major: drawn at the cell's height, stretched to its width and cut off at its edges.
+    virtual std::vector<bool> drawGlyph(char16_t character, int width, int height) = 0;
+    // Loads the catalogue `name` from `folder` in place of the one before; an empty name only
+    // drops that one. False: no catalogue is loaded now.
+    virtual bool loadCatalogue(const std::string& name, const std::string& folder) = 0;
+    // The text in the catalogue's language; unchanged when it does not hold it.
+    virtual std::string translate(const std::string& source) = 0;
 };

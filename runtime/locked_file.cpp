@@ -22,6 +22,7 @@
 
 #include "host.h"
 #include "program.h"
+#include "service_state.h"
 #include "window.h"
 
 namespace {
@@ -32,7 +33,10 @@ constexpr int kLockWaitMs = 5000;               // and waited for this long at m
 
 // The files this program holds locked, by device and inode: a second open of one of them
 // must not wait for the lock the first one holds.
-std::multiset<std::pair<dev_t, ino_t>> held;
+struct LockedFileValues {
+    std::multiset<std::pair<dev_t, ino_t>> held;
+};
+ServiceState<LockedFileValues> locked;
 
 // `"name" in /folder: reason`, for the texts of failed file operations.
 std::string Where(const std::string& name, int error) {
@@ -101,7 +105,7 @@ int OpenOrCreate(const std::string& fileName, bool& dangling) {
     return -1;
 }
 
-bool HeldHere(const struct stat& st) { return held.count({st.st_dev, st.st_ino}) > 0; }
+bool HeldHere(const struct stat& st) { return locked.held.count({st.st_dev, st.st_ino}) > 0; }
 
 // Another program's lock is tried for in steps, with the window's messages handled between
 // them, so that the window repaints and a close ends the program meanwhile. false: the
@@ -320,7 +324,7 @@ void WriteInPlace(const LockedFile& file, const FileChanges& runs) {
 void OpenLockedFile(const std::string& fileName, LockedFile& file) {
     file.name = fileName;
     LoadFile(fileName, file);
-    if (file.locked) held.insert({file.st.st_dev, file.st.st_ino});
+    if (file.locked) locked.held.insert({file.st.st_dev, file.st.st_ino});
 }
 
 void ReadLockedFile(const LockedFile& file, long long offset, std::string& bytes) {
@@ -346,8 +350,8 @@ void SaveLockedFile(const LockedFile& file, const FileChanges& changes) {
 // The lock goes with the descriptor.
 void CloseLockedFile(LockedFile& file) {
     if (file.fd < 0) return;
-    auto it = held.find({file.st.st_dev, file.st.st_ino});
-    if (file.locked && it != held.end()) held.erase(it);
+    auto it = locked.held.find({file.st.st_dev, file.st.st_ino});
+    if (file.locked && it != locked.held.end()) locked.held.erase(it);
     close(file.fd);
     file.fd = -1;
 }

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures, block copies, message boxes, sound commands, timing, random numbers and number
+// Pictures, block copies, message boxes, sounds, timing, random numbers and number
 // text. Text drawing is in text.cpp.
 #include "media.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <future>
-#include <iterator>
 #include <map>
 #include <new>
-#include <sstream>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -19,13 +16,11 @@
 #include "host.h"
 #include "options.h"
 #include "data_file.h"
-#include "platform/image_file.h"
 #include "program.h"
+#include "service_state.h"
 #include "sound_file.h"
 #include "translate.h"
 #include "window.h"
-
-std::uint32_t RandomState = 204;
 
 namespace {
 
@@ -36,8 +31,11 @@ constexpr long long kMaxPicturePixels = 1LL << 24;
 // The headers, colour table and any gap before the pixels of a bitmap file.
 constexpr std::uint32_t kMaxPixelOffset = 1u << 16;
 
-std::map<std::string, Wave> openSounds;  // by upper-case alias
-std::map<std::string, std::future<Picture>> picturesAhead;  // by file name
+// A read ahead that is dropped waits for its thread.
+struct MediaValues {
+    std::map<std::string, std::future<Picture>> picturesAhead;  // by file name
+};
+ServiceState<MediaValues> media;
 
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
@@ -102,35 +100,6 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
     return needed;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Carries out one sound command; false when it is not understood or names no such file or
-// sound.
-bool CarryOutSoundCommand(const std::vector<std::string>& w, std::string& reply) {
-    if (w.size() == 4 && Upper(w[0]) == "OPEN" && Upper(w[2]) == "ALIAS") {
-        Wave wave;
-        if (!ReadWave(w[1], wave, reply)) return false;
-        openSounds[Upper(w[3])] = std::move(wave);
-        return true;
-    }
-    if (w.size() >= 2 && Upper(w[0]) == "PLAY" && Upper(w.back()) == "WAIT") {
-        auto it = openSounds.find(Upper(w[1]));
-        if (it == openSounds.end()) return false;
-        FlushCanvas();
-        // Without sound the game keeps its timing: the wait lasts as long as the sound.
-        if (OptionOn(Option::Sound))
-            TheHost().playWave(it->second);
-        else
-            TheHost().waitOutWave(it->second);
-        EndIfCloseRequested();
-        return true;
-    }
-    return w.size() == 2 && Upper(w[0]) == "CLOSE" && openSounds.erase(Upper(w[1])) > 0;
-}
-
 }  // namespace
 
 void MakePictureEmpty(Picture& picture) { picture = Picture{}; }
@@ -165,7 +134,7 @@ Picture ReadPictureFile(const std::string& fileName) {
         if (bytes.size() < needed)
             RaiseFileError(75, fileName, "is cut short",
                            InWorkingFolder(fileName) + " became shorter while it was read");
-        if (!DecodeImage(bytes.data(), bytes.size(), p, "BMP"))
+        if (!TheHost().decodeImage(bytes.data(), bytes.size(), "BMP", p))
             RaiseFileError(75, fileName, "is a damaged bitmap file",
                            "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {
@@ -179,28 +148,28 @@ Picture ReadPictureFile(const std::string& fileName) {
 void LoadPicture(Picture& picture, const std::string& fileName) {
     if (fileName.size() > 128) RaiseError(5, "bad argument: a picture name of " + std::to_string(fileName.size()) + " bytes");
     if (!picture.empty()) RaiseError(1001, "a picture for \"" + fileName + "\" already holds an image");
-    auto ahead = picturesAhead.find(fileName);
-    if (ahead == picturesAhead.end()) {
+    auto ahead = media.picturesAhead.find(fileName);
+    if (ahead == media.picturesAhead.end()) {
         picture = ReadPictureFile(fileName);
         return;
     }
     std::future<Picture> read = std::move(ahead->second);
-    picturesAhead.erase(ahead);
+    media.picturesAhead.erase(ahead);
     picture = read.get();
 }
 
 void ReadPicturesAhead(const std::vector<std::string>& fileNames) {
     for (const auto& name : fileNames) {
-        if (name.size() > 128 || picturesAhead.count(name)) continue;
+        if (name.size() > 128 || media.picturesAhead.count(name)) continue;
         try {
-            picturesAhead[name] = std::async(std::launch::async, ReadPictureFile, name);
+            media.picturesAhead[name] = std::async(std::launch::async, ReadPictureFile, name);
         } catch (const std::system_error&) {
-            picturesAhead.erase(name);  // no thread to be had: LoadPicture reads it itself
+            media.picturesAhead.erase(name);  // no thread to be had: LoadPicture reads it itself
         }
     }
 }
 
-void EndReadsAhead() { picturesAhead.clear(); }  // each future waits for its thread
+void EndReadsAhead() { media.picturesAhead.clear(); }  // each future waits for its thread
 
 void CreatePicture(Picture& picture, int width, int height) {
     std::string size = std::to_string(width) + " × " + std::to_string(height);
@@ -251,18 +220,23 @@ int ShowMessageBox(const std::string& title, const std::string& text, int button
     return TheHost().messageBox(Translate(title), Translate(text), buttons, icon);
 }
 
-void SendSoundCommand(SoundDevice& device, const std::string& command) {
-    device.reply.clear();
-    bool done = false;
+bool PlaySound(const std::string& fileName) {
     // A sound that finds no memory stays silent, as any sound that cannot be played.
     try {
-        std::istringstream words(command);
-        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-        done = CarryOutSoundCommand(w, device.reply);
+        Wave wave;
+        std::string why;
+        if (!ReadWave(fileName, wave, why)) return false;
+        FlushCanvas();
+        // Without sound the game keeps its timing: the wait lasts as long as the sound.
+        if (OptionOn(Option::Sound))
+            TheHost().playWave(wave);
+        else
+            TheHost().waitOutWave(wave);
+        EndIfCloseRequested();
+        return true;
     } catch (const std::bad_alloc&) {
-        device.reply = "no memory";
+        return false;
     }
-    device.lastError = done ? 0 : 1;
 }
 
 void Pause(int hundredths) {
@@ -276,15 +250,15 @@ void Beep() { TheHost().beep(); }
 
 int SecondsSinceMidnight() { return TheHost().secondsSinceMidnight(); }
 
-double Random() {
+double Random(std::uint32_t& state) {
     for (;;) {
-        RandomState = RandomState * 2058568021u + 1276750819u;
-        std::uint32_t m = RandomState >> 9;
+        state = state * 2058568021u + 1276750819u;
+        std::uint32_t m = state >> 9;
         if (m != 0) return m / 8388608.0;
     }
 }
 
-void Randomize(std::int32_t seed) { RandomState ^= std::uint32_t(seed); }
+void Randomize(std::uint32_t& state, std::int32_t seed) { state ^= std::uint32_t(seed); }
 
 std::string NumberToText(long n) {
     std::string text(1, n < 0 ? '-' : ' ');
@@ -301,10 +275,4 @@ long TextToNumber(const std::string& text) {
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
         if (value < 1000000000000LL) value = value * 10 + (text[i] - '0');
     return long(negative ? -value : value);
-}
-
-void ResetMedia() {
-    RandomState = 204;
-    openSounds.clear();
-    EndReadsAhead();
 }

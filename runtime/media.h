@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures and block copies, scaled text, message boxes, sound command strings, pauses,
+// Pictures and block copies, scaled text, message boxes, sounds, pauses,
 // the beep, the time of day, the random generator and the number/text conversions.
 #pragma once
 
@@ -44,24 +44,17 @@ void DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, int
 // The title and the text are shown translated (translate.h).
 int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon);
 
-// A handle for sound command strings; holds the result of the last command.
-struct SoundDevice {
-    int lastError = 0;
-    std::string reply;
-};
-// Understands "OPEN file ALIAS name", "PLAY name [NOTIFY] WAIT" (returns when the sound has
-// been heard to its end) and "CLOSE name", in any case. Failures are silent and immediate.
-void SendSoundCommand(SoundDevice& device, const std::string& command);
+// Plays the sound file `fileName` and returns when it has been heard to its end. A file that
+// cannot be read or played (missing, damaged, no memory for it) is silent at once: false.
+bool PlaySound(const std::string& fileName);
 
 void Pause(int hundredths);   // 0..65535 hundredths of a second; no messages meanwhile
 void Beep();
 int SecondsSinceMidnight();   // hour × 3600 + minute × 60 + second of the local time
 
-extern std::uint32_t RandomState;  // 204 when the program starts
-double Random();                   // 0 < r < 1, a multiple of 2^-23
-void Randomize(std::int32_t seed); // exclusive or into the running state
+// The random generator steps the state it is given: the game keeps its own (RandomState).
+double Random(std::uint32_t& state);                    // 0 < r < 1, a multiple of 2^-23
+void Randomize(std::uint32_t& state, std::int32_t seed); // exclusive or into the running state
 
 std::string NumberToText(long n);  // " 7", "-7"
 long TextToNumber(const std::string& text);
-
-void ResetMedia();

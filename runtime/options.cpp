@@ -3,29 +3,30 @@
 #include "options.h"
 
 #include "program.h"
+#include "service_state.h"
 
 namespace {
 
 constexpr bool kDefaults[kOptionCount] = {true, false};  // Sound, ClearPickMark
-bool optionOn[kOptionCount];
+
+struct OptionValues {
+    bool on[kOptionCount] = {kDefaults[0], kDefaults[1]};
+};
+ServiceState<OptionValues> options;
 
 }  // namespace
 
 void LoadOptions() {
     for (int i = 0; i < kOptionCount; ++i) {
         auto option = Option(i);
-        optionOn[i] = TheHost().keptOption(option, kDefaults[i]);
-        TheHost().useOption(option, optionOn[i]);
+        options.on[i] = TheHost().keptOption(option, kDefaults[i]);
+        TheHost().useOption(option, options.on[i]);
     }
 }
 
-bool OptionOn(Option option) { return optionOn[int(option)]; }
+bool OptionOn(Option option) { return options.on[int(option)]; }
 
 void SetOption(Option option, bool on) {
-    optionOn[int(option)] = on;
+    options.on[int(option)] = on;
     TheHost().useOption(option, on);
-}
-
-void ResetOptions() {
-    for (int i = 0; i < kOptionCount; ++i) optionOn[i] = kDefaults[i];
 }

@@ -11,5 +11,3 @@ void LoadOptions();
 bool OptionOn(Option option);
 // From now on the program goes by `on`, and the next run too.
 void SetOption(Option option, bool on);
-// Both options at their defaults, not yet loaded; called by ResetServices.
-void ResetOptions();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The life of the program: runtime errors, the end of the program and the host it runs on.
+// Every service reports through it; it calls none of them.
 #pragma once
 
 #include <string>
@@ -17,13 +18,9 @@ struct RuntimeError {
 };
 [[noreturn]] void RaiseError(int number, std::string what = {});
 [[noreturn]] void RaiseFileError(int number, std::string file, std::string problem, std::string what);
-// The line that the error box adds for the player under the English interface: "MAJ8B.BMP
-// in ~/.local/share/zelmora is not a bitmap file.", with the working folder, in which files
-// are found by their bare names, and the home folder shown as ~. Empty for an error that
-// names no file, and under the other languages, whose box keeps its one original line.
-std::string PlayerLine(const RuntimeError& error);
-// `"name" in /working/folder`: a file by its bare name and the folder it is looked up in,
-// for the `what` of errors.
+// The folder in which files are found by their bare names; `"name" in /working/folder`, for
+// the `what` of errors.
+std::string WorkingFolder();
 std::string InWorkingFolder(const std::string& name);
 
 // Thrown to end the program; unwinds to the caller of the program's start-up.
@@ -35,7 +32,3 @@ struct ProgramEnd {
 // The platform under the services. Set once before the program starts.
 void UseHost(Host& host);
 Host& TheHost();
-
-// Puts every service back into its state at program start (palette, pictures, random state,
-// mouse, event queue, open files), so one process can run the program many times.
-void ResetServices();

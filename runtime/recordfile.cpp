@@ -10,6 +10,7 @@
 
 #include "locked_file.h"
 #include "program.h"
+#include "service_state.h"
 
 namespace {
 
@@ -25,7 +26,23 @@ struct RecordFile {
     std::uint64_t serial;
 };
 
-std::map<int, RecordFile> openFiles;
+// The open files by number. Forgetting them closes them: their locks go with their
+// descriptors.
+struct OpenFiles : std::map<int, RecordFile> {
+    OpenFiles() = default;
+    OpenFiles(const OpenFiles&) = delete;
+    OpenFiles& operator=(OpenFiles&& others) {
+        for (auto& [number, file] : *this) CloseLockedFile(file.disk);
+        std::map<int, RecordFile>::operator=(std::move(others));
+        return *this;
+    }
+};
+
+struct RecordFileValues {
+    OpenFiles openFiles;
+};
+ServiceState<RecordFileValues> records;
+// Never reset, so that a field of an earlier open, in an earlier program too, never matches.
 std::uint64_t lastSerial = 0;
 
 void CheckFileNumber(int fileNumber) {
@@ -34,14 +51,14 @@ void CheckFileNumber(int fileNumber) {
 
 RecordFile& OpenFile(int fileNumber) {
     CheckFileNumber(fileNumber);
-    auto it = openFiles.find(fileNumber);
-    if (it == openFiles.end()) RaiseError(57, "file number " + std::to_string(fileNumber) + " is not open");
+    auto it = records.openFiles.find(fileNumber);
+    if (it == records.openFiles.end()) RaiseError(57, "file number " + std::to_string(fileNumber) + " is not open");
     return it->second;
 }
 
 RecordFile& FileOf(const Field& field) {
-    auto it = openFiles.find(field.fileNumber);
-    if (it == openFiles.end() || it->second.serial != field.openSerial)
+    auto it = records.openFiles.find(field.fileNumber);
+    if (it == records.openFiles.end() || it->second.serial != field.openSerial)
         RaiseError(57, "a field of file number " + std::to_string(field.fileNumber) + ", which is not open");
     return it->second;
 }
@@ -65,7 +82,7 @@ int RecordLengthOf(const std::string& name, std::string& fileName) {
 
 void OpenRecordFile(int fileNumber, const std::string& name) {
     CheckFileNumber(fileNumber);
-    if (openFiles.count(fileNumber)) RaiseError(52, "file number " + std::to_string(fileNumber) + " is already open");
+    if (records.openFiles.count(fileNumber)) RaiseError(52, "file number " + std::to_string(fileNumber) + " is already open");
     std::string fileName;
     int recordLength = RecordLengthOf(name, fileName);
     if (fileName.empty() || fileName.find_first_of("?*") != std::string::npos)
@@ -74,7 +91,7 @@ void OpenRecordFile(int fileNumber, const std::string& name) {
         RecordFile file{{}, recordLength, std::string(std::size_t(recordLength), '\0'), {}, 0, ++lastSerial};
         OpenLockedFile(fileName, file.disk);
         file.length = file.disk.st.st_size;
-        openFiles.emplace(fileNumber, std::move(file));
+        records.openFiles.emplace(fileNumber, std::move(file));
     } catch (const std::bad_alloc&) {
         RaiseError(7, "no memory to open \"" + fileName + "\"");
     }
@@ -145,10 +162,10 @@ void SetField(const Field& field, const std::string& text) {
 
 void CloseRecordFile(int fileNumber) {
     CheckFileNumber(fileNumber);
-    auto it = openFiles.find(fileNumber);
-    if (it == openFiles.end()) return;
+    auto it = records.openFiles.find(fileNumber);
+    if (it == records.openFiles.end()) return;
     RecordFile file = std::move(it->second);
-    openFiles.erase(it);
+    records.openFiles.erase(it);
     struct Unlock {
         LockedFile& disk;
         ~Unlock() { CloseLockedFile(disk); }
@@ -157,13 +174,10 @@ void CloseRecordFile(int fileNumber) {
 }
 
 void DiscardRecordFile(int fileNumber) {
-    auto it = openFiles.find(fileNumber);
-    if (it == openFiles.end()) return;
+    auto it = records.openFiles.find(fileNumber);
+    if (it == records.openFiles.end()) return;
     CloseLockedFile(it->second.disk);
-    openFiles.erase(it);
+    records.openFiles.erase(it);
 }
 
-void ResetRecordFiles() {
-    for (auto& [number, file] : openFiles) CloseLockedFile(file.disk);
-    openFiles.clear();
-}
+void ResetRecordFiles() { records.reset(); }

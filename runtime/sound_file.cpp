@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// WAV reading: the file is checked and read here, decoded by SDL_LoadWAV_RW, which needs no
-// audio device.
+// WAV reading: the file is checked and read here and decoded by the host, which needs no
+// audio device for it.
 #include "sound_file.h"
 
 #include "data_file.h"
-#include "platform/sdl_library.h"
+#include "host.h"
+#include "program.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ constexpr int kMaxRate = 384000;
 // its decoding takes at most 16 MiB. A longer file is taken as cut short there.
 constexpr std::size_t kMaxBytesRead = 4u << 20;
 
-// The loader takes a chunk's size from its header and allocates that much before it reads:
+// The decoder takes a chunk's size from its header and allocates that much before it reads:
 // a 73-byte file that claims 2 GB of data costs 2 GB. A claim beyond the end of the file is
 // cut to what the file holds, which is what a cut file plays anyway.
 void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
@@ -40,37 +41,24 @@ void CutClaimsToTheFile(std::vector<std::uint8_t>& bytes) {
 
 // Decodes the bytes of a whole file, which it may change (CutClaimsToTheFile).
 bool DecodeWave(std::vector<std::uint8_t>& file, Wave& wave, std::string& why) {
-    const SdlLibrary* sdl = Sdl(why);
-    if (!sdl) return false;
-    std::lock_guard hold(sdl->inUse);
-    sdl->SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");  // a cut file plays what it holds
     CutClaimsToTheFile(file);
-    SDL_RWops* source = sdl->RWFromConstMem(file.data(), int(file.size()));
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!source || !sdl->LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
-        why = std::string("not a sound the loader reads: ") + sdl->GetError();
+    Wave decoded;
+    if (!TheHost().decodeWave(file, decoded, why)) return false;
+    if (decoded.rate < kMinRate || decoded.rate > kMaxRate || decoded.channels <= 0) {
+        why = "a sample rate of " + std::to_string(decoded.rate) + " Hz";
         return false;
     }
-    bool sane = spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels > 0;
-    if (sane) {
-        wave.spec = spec;
-        std::size_t frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        std::size_t kept = std::min<std::size_t>(length, frame * spec.freq * kMaxSoundSeconds);
-        wave.data.assign(buffer, buffer + kept);
-    } else {
-        why = "a sample rate of " + std::to_string(spec.freq) + " Hz";
-    }
-    sdl->FreeWAV(buffer);
-    return sane;
+    std::size_t frame = std::size_t(decoded.format.bits / 8 * decoded.channels);
+    decoded.data.resize(std::min<std::size_t>(decoded.data.size(), frame * decoded.rate * kMaxSoundSeconds));
+    wave = std::move(decoded);
+    return true;
 }
 
 }  // namespace
 
 double Wave::seconds() const {
-    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame > 0 && spec.freq > 0 ? double(data.size() / std::size_t(frame)) / spec.freq : 0.0;
+    int frame = format.bits / 8 * channels;
+    return frame > 0 && rate > 0 ? double(data.size() / std::size_t(frame)) / rate : 0.0;
 }
 
 bool ReadWave(const std::string& path, Wave& wave, std::string& why) {

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Language choice and catalogue look-up. The catalogue is installed into the application, so
-// that QCoreApplication::translate answers for it; one process (a test) may load it many times.
+// Language choice, and the catalogue looked up through the host.
 #include "translate.h"
 
-#include <QCoreApplication>
-#include <QString>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "host.h"
+#include "program.h"
+#include "service_state.h"
 
 namespace {
 
-constexpr const char* kContext = "Zelmora";
+std::string catalogueFolder;  // set once, before the first program runs
 
-std::string catalogueFolder;
-std::unique_ptr<QTranslator> catalogue;
+struct TranslationValues {
+    bool catalogueChosen = false;  // loaded for this program's language, or none is needed
+};
+ServiceState<TranslationValues> translation;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -33,7 +36,8 @@ std::string LanguageOf(const std::string& locale) { return locale.substr(0, loca
 
 std::vector<std::string> CatalogueFolders() {
     if (!catalogueFolder.empty()) return {catalogueFolder};
-    std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
+    std::error_code failed;
+    std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", failed).parent_path().string();
     return {exeDir + "/translations", exeDir + "/../../share/zelmora/translations"};
 }
 
@@ -64,19 +68,20 @@ std::string ChosenLanguage() {
 
 void UseCatalogueFolder(const std::string& folder) { catalogueFolder = folder; }
 
-void ResetTranslation() {
-    if (catalogue) QCoreApplication::removeTranslator(catalogue.get());
-    catalogue.reset();
+namespace {
+
+// The language is chosen anew at each program's first look-up.
+void ChooseCatalogue() {
+    translation.catalogueChosen = true;
+    Host& host = TheHost();
     std::string language = ChosenLanguage();
-    if (language != "en") return;  // the originals need no catalogue
-    auto translator = std::make_unique<QTranslator>();
+    if (language != "en") {  // the originals need no catalogue
+        host.loadCatalogue("", "");
+        return;
+    }
     std::vector<std::string> folders = CatalogueFolders();
     for (const std::string& folder : folders)
-        if (translator->load(QString::fromStdString("zelmora_" + language), QString::fromStdString(folder))) {
-            QCoreApplication::installTranslator(translator.get());
-            catalogue = std::move(translator);
-            return;
-        }
+        if (host.loadCatalogue("zelmora_" + language, folder)) return;
     // The program still works, but in a language the player did not ask for.
     std::string where = folders.front();
     for (std::size_t i = 1; i < folders.size(); ++i) where += " or " + folders[i];
@@ -84,10 +89,27 @@ void ResetTranslation() {
                  language.c_str(), where.c_str());
 }
 
+}  // namespace
+
 std::string Translate(const std::string& source) {
-    return QCoreApplication::translate(kContext, source.c_str()).toStdString();
+    if (!translation.catalogueChosen) ChooseCatalogue();
+    return TheHost().translate(source);
 }
 
 std::string Translate(const std::string& source, const std::string& arg) {
-    return QCoreApplication::translate(kContext, source.c_str()).arg(QString::fromStdString(arg)).toStdString();
+    std::string text = Translate(source);
+    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + arg.size()))
+        text.replace(at, 2, arg);
+    return text;
+}
+
+std::string PlayerLine(const RuntimeError& error) {
+    if (error.file.empty() || ChosenLanguage() != "en") return "";
+    std::string folder = WorkingFolder();
+    const char* home = std::getenv("HOME");
+    std::string prefix = home && *home ? home : "";
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    if (prefix.size() > 1 && (folder == prefix || folder.rfind(prefix + "/", 0) == 0))
+        folder = "~" + folder.substr(prefix.size());
+    return error.file + " in " + folder + " " + error.problem + ".";
 }

@@ -10,34 +10,37 @@
 
 #include "canvas.h"
 #include "program.h"
+#include "service_state.h"
 #include "translate.h"
 
 namespace {
 
-int mouseX, mouseY;
-bool buttonDown;
-bool pressLatched;  // a press since the last poll
-bool pointerUsed;
-bool droppingSequenceInput;
-bool closeRequested;
-std::bitset<kKeyCount> keysPressed;  // Hold and Help, the keys not of the board
-std::deque<Key> boardKeys;
-bool lookedAway;
-Rect boardCursor = kNoRect;
-std::vector<Rect> pickRings;
-std::string quitItem;
-std::map<std::string, bool> popupEnabled;
-std::map<std::string, std::string> popupOfItem;
-std::map<std::string, SelectionHandler> handlers;
-std::deque<SelectionHandler> pending;
+struct WindowValues {
+    int mouseX = 0, mouseY = 0;
+    bool buttonDown = false;
+    bool pressLatched = false;  // a press since the last poll
+    bool pointerUsed = false;
+    bool droppingSequenceInput = false;
+    bool closeRequested = false;
+    std::bitset<kKeyCount> keysPressed;  // Hold and Help, the keys not of the board
+    std::deque<Key> boardKeys;
+    bool lookedAway = false;
+    Rect boardCursor = kNoRect;
+    std::vector<Rect> pickRings;
+    std::string quitItem;
+    std::map<std::string, bool> popupEnabled;
+    std::map<std::string, MenuItemSpec> items;  // by name
+    std::deque<void (*)()> pending;
+};
+ServiceState<WindowValues> window;
 
 bool IsBoardKey(Key key) { return key != Key::Hold && key != Key::Help; }
 
 [[gnu::hot]] void AfterMessages() {
-    if (droppingSequenceInput) {
-        droppingSequenceInput = false;
-        if (!buttonDown) pressLatched = false;
-        boardKeys.clear();
+    if (window.droppingSequenceInput) {
+        window.droppingSequenceInput = false;
+        if (!window.buttonDown) window.pressLatched = false;
+        window.boardKeys.clear();
     }
     EndIfCloseRequested();
 }
@@ -67,71 +70,71 @@ WindowSpec Translated(WindowSpec spec) {
 
 void CreateMainForm(const WindowSpec& spec) {
     ResizeCanvas(spec.canvasWidth, spec.canvasHeight);
-    for (const auto& popup : spec.popups) popupEnabled[popup.name] = true;
-    for (const auto& item : spec.items) popupOfItem[item.name] = item.popup;
-    quitItem = spec.quitItem;
+    for (const auto& popup : spec.popups) window.popupEnabled[popup.name] = true;
+    for (const auto& item : spec.items) window.items[item.name] = item;
+    window.quitItem = spec.quitItem;
     TheHost().openWindow(Translated(spec));
     FlushCanvas();
 }
 
 bool MouseButtonDown() {
     HandleWindowMessages();
-    bool down = buttonDown || pressLatched;
-    pressLatched = false;
+    bool down = window.buttonDown || window.pressLatched;
+    window.pressLatched = false;
     return down;
 }
 
 void WaitForButtonRelease() {
-    while (buttonDown) WaitForMessages(false);
+    while (window.buttonDown) WaitForMessages(false);
 }
 
-int MouseX() { return mouseX; }
-int MouseY() { return mouseY; }
+int MouseX() { return window.mouseX; }
+int MouseY() { return window.mouseY; }
 
-bool TakePointerUsed() { return std::exchange(pointerUsed, false); }
+bool TakePointerUsed() { return std::exchange(window.pointerUsed, false); }
 
-void DropInputDuringSequence() { droppingSequenceInput = true; }
+void DropInputDuringSequence() { window.droppingSequenceInput = true; }
 
 void SetMenuItemEnabled(const std::string& name, bool enabled) {
-    auto it = popupEnabled.find(name);
-    if (it == popupEnabled.end()) RaiseError(5, "bad argument: no menu popup \"" + name + "\"");
+    auto it = window.popupEnabled.find(name);
+    if (it == window.popupEnabled.end()) RaiseError(5, "bad argument: no menu popup \"" + name + "\"");
     it->second = enabled;
     TheHost().setMenuEnabled(name, enabled);
 }
 
 bool TakeKeyPress(Key key) {
-    bool pressed = keysPressed[int(key)];
-    keysPressed[int(key)] = false;
+    bool pressed = window.keysPressed[int(key)];
+    window.keysPressed[int(key)] = false;
     return pressed;
 }
 
 bool TakeBoardKey(Key& key) {
-    if (boardKeys.empty()) return false;
-    key = boardKeys.front();
-    boardKeys.pop_front();
+    if (window.boardKeys.empty()) return false;
+    key = window.boardKeys.front();
+    window.boardKeys.pop_front();
     return true;
 }
 
-bool TakeLookedAway() { return std::exchange(lookedAway, false); }
+bool TakeLookedAway() { return std::exchange(window.lookedAway, false); }
 
 void ForgetInput() {
-    keysPressed.reset();
-    boardKeys.clear();
-    lookedAway = false;
-    pressLatched = false;
-    pointerUsed = false;
+    window.keysPressed.reset();
+    window.boardKeys.clear();
+    window.lookedAway = false;
+    window.pressLatched = false;
+    window.pointerUsed = false;
 }
 
 void ShowBoardCursor(Rect cell) {
-    if (cell == boardCursor) return;
-    boardCursor = cell;
+    if (cell == window.boardCursor) return;
+    window.boardCursor = cell;
     FlushCanvas();  // the outline goes over the canvas as it is now
     TheHost().showBoardCursor(cell);
 }
 
 void ShowPickRings(const std::vector<Rect>& tiles) {
-    if (tiles == pickRings) return;
-    pickRings = tiles;
+    if (tiles == window.pickRings) return;
+    window.pickRings = tiles;
     FlushCanvas();  // the rings go over the canvas as it is now, the marks under them
     TheHost().showPickRings(tiles);
 }
@@ -144,20 +147,18 @@ void ShowCanvasLine(Rect area, const std::string& text) {
 void SetMenuItemChecked(const std::string& name, bool checked) { TheHost().setMenuItemChecked(name, checked); }
 
 void EndIfCloseRequested() {
-    if (closeRequested) EndProgram(0);
+    if (window.closeRequested) EndProgram(0);
 }
 
-void RegisterSelectionHandler(const std::string& name, SelectionHandler handler) { handlers[name] = handler; }
-
-bool EventPending() { return !pending.empty(); }
+bool EventPending() { return !window.pending.empty(); }
 
 void RunPendingEvent() {
-    if (pending.empty()) {
+    if (window.pending.empty()) {
         HandleWindowMessages();
         return;
     }
-    SelectionHandler handler = pending.front();
-    pending.pop_front();
+    void (*handler)() = window.pending.front();
+    window.pending.pop_front();
     handler();
 }
 
@@ -173,57 +174,40 @@ void WaitForWindowMessage() { WaitForMessages(true); }
 // window is taken where the pointer left the canvas.
 void WindowMouseMoved(int x, int y) {
     if (x < 0 || y < 0 || x >= CanvasWidth() || y >= CanvasHeight()) return;
-    if (x != mouseX || y != mouseY) pointerUsed = true;
-    mouseX = x;
-    mouseY = y;
+    if (x != window.mouseX || y != window.mouseY) window.pointerUsed = true;
+    window.mouseX = x;
+    window.mouseY = y;
 }
 
 void WindowButtonChanged(bool down) {
-    buttonDown = down;
-    if (down) pressLatched = pointerUsed = true;
+    window.buttonDown = down;
+    if (down) window.pressLatched = window.pointerUsed = true;
 }
 
 void WindowKeyPressed(Key key, bool repeated) {
     if (repeated) return;
     if (IsBoardKey(key))
-        boardKeys.push_back(key);
+        window.boardKeys.push_back(key);
     else
-        keysPressed[int(key)] = true;
+        window.keysPressed[int(key)] = true;
 }
 
-void WindowLookedAway() { lookedAway = true; }
+void WindowLookedAway() { window.lookedAway = true; }
 
 // A greyed popup cannot be opened; a selection that arrives for one anyway is dropped.
 void WindowMenuChosen(const std::string& itemName) {
-    auto item = popupOfItem.find(itemName);
-    if (item == popupOfItem.end() || !popupEnabled[item->second]) return;
-    auto handler = handlers.find("FE$" + itemName + "_ON");
-    if (handler != handlers.end()) pending.push_back(handler->second);
+    auto item = window.items.find(itemName);
+    if (item == window.items.end() || !window.popupEnabled[item->second.popup]) return;
+    if (item->second.handler) window.pending.push_back(item->second.handler);
 }
 
 void WindowShortcutPressed(const std::string& itemName) {
-    auto item = popupOfItem.find(itemName);
-    if (item == popupOfItem.end()) return;
-    if (popupEnabled[item->second])
+    auto item = window.items.find(itemName);
+    if (item == window.items.end()) return;
+    if (window.popupEnabled[item->second.popup])
         WindowMenuChosen(itemName);
-    else if (itemName == quitItem)
+    else if (itemName == window.quitItem)
         WindowCloseRequested();
 }
 
-void WindowCloseRequested() { closeRequested = true; }
-
-void ResetWindow() {
-    mouseX = mouseY = 0;
-    buttonDown = pressLatched = pointerUsed = droppingSequenceInput = false;
-    closeRequested = false;
-    keysPressed.reset();
-    boardKeys.clear();
-    lookedAway = false;
-    boardCursor = kNoRect;
-    pickRings.clear();
-    quitItem.clear();
-    popupEnabled.clear();
-    popupOfItem.clear();
-    handlers.clear();
-    pending.clear();
-}
+void WindowCloseRequested() { window.closeRequested = true; }

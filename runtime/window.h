@@ -56,9 +56,7 @@ void SetMenuItemChecked(const std::string& name, bool checked);
 // sound or a box short, and the program goes no further.
 void EndIfCloseRequested();
 
-// Selection handlers are found by name: the handler of item X is "FE$" X "_ON".
-using SelectionHandler = void (*)();
-void RegisterSelectionHandler(const std::string& name, SelectionHandler handler);
+// A chosen item's handler (MenuItemSpec::handler) waits in the queue until the program asks.
 bool EventPending();
 // Runs the first queued handler, or else handles the waiting window messages; never waits.
 void RunPendingEvent();
@@ -78,5 +76,3 @@ void WindowMenuChosen(const std::string& itemName);
 // item's shortcut closes the window while it cannot be.
 void WindowShortcutPressed(const std::string& itemName);
 void WindowCloseRequested();
-
-void ResetWindow();

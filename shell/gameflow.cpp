@@ -14,7 +14,6 @@
 #include "runtime/canvas.h"
 #include "runtime/window.h"
 #include "state/game_state.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -183,7 +182,7 @@ void StartRound() {
     CursorCol = CursorRow = 0;
     TimeLeft = std::int16_t(280 - 20 * Round);
     if (TimeLeft < 80) TimeLeft = 80;
-    if (GameMode == 1) TimeLeft = 0;
+    if (GameMode == Mode::Easy) TimeLeft = 0;
     ShowRound();
     ShowPoints();
     DealBoard();
@@ -208,6 +207,18 @@ void GameOverSequence() {
     WriteMessage("GAME OVER", 224, 222, 14, 10);
     PlayOverSound();
     Pause(100);
+}
+
+void DisableMenus() {
+    SetMenuItemEnabled("PLAY0", false);
+    SetMenuItemEnabled("HI0", false);
+    SetMenuItemEnabled("OPT0", false);
+}
+
+void EnableMenus() {
+    SetMenuItemEnabled("PLAY0", true);
+    SetMenuItemEnabled("HI0", true);
+    SetMenuItemEnabled("OPT0", true);
 }
 
 void GiveUpSequence() {

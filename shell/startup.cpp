@@ -12,6 +12,7 @@
 #include "runtime/media.h"
 #include "runtime/options.h"
 #include "runtime/program.h"
+#include "runtime/service_state.h"
 #include "runtime/translate.h"
 #include "runtime/window.h"
 #include "state/game_state.h"
@@ -31,32 +32,22 @@ WindowSpec MainFormSpec() {
     spec.canvasWidth = 667;
     spec.canvasHeight = 544;
     spec.popups = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}, {"OPT0", "ｵﾌﾟｼｮﾝ", 'O'}};
+    // Each item with its selection handler.
     spec.items = {
-        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ", "Ctrl+N"},
-        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
+        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ", "Ctrl+N", FE_PLAY1_ON},
+        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ ", "", FE_PLAY2_ON},
         {"PLAY0", "SEPA0", ""},
-        {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報", "", FE_VER_ON},
         {"PLAY0", "SEPA1", ""},
-        {"PLAY0", "CLOSE0", "Zelmoraの終了", "Ctrl+Q"},
-        {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"},
+        {"PLAY0", "CLOSE0", "Zelmoraの終了", "Ctrl+Q", FE_CLOSE0_ON},
+        {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示", "", FE_HI1_ON},
         {"HI0", "SP101", ""},
-        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
-        {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", true},
-        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", true},
+        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去", "", FE_HI2_ON},
+        {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", FE_OPT1_ON, true},
+        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", FE_OPT2_ON, true},
     };
     spec.quitItem = "CLOSE0";  // during a game its shortcut closes the window
     return spec;
-}
-
-void RegisterSelectionHandlers() {
-    RegisterSelectionHandler("FE$PLAY1_ON", FE_PLAY1_ON);
-    RegisterSelectionHandler("FE$PLAY2_ON", FE_PLAY2_ON);
-    RegisterSelectionHandler("FE$VER_ON", FE_VER_ON);
-    RegisterSelectionHandler("FE$CLOSE0_ON", FE_CLOSE0_ON);
-    RegisterSelectionHandler("FE$HI1_ON", FE_HI1_ON);
-    RegisterSelectionHandler("FE$HI2_ON", FE_HI2_ON);
-    RegisterSelectionHandler("FE$OPT1_ON", FE_OPT1_ON);
-    RegisterSelectionHandler("FE$OPT2_ON", FE_OPT2_ON);
 }
 
 // The check items of the options popup and the options they set.
@@ -82,11 +73,8 @@ void StartUp() {
     // Both sheets are decoded while the window is made.
     ReadPicturesAhead({kFigureFile, kTileFile});
     CreateMainForm(MainFormSpec());
-    RegisterSelectionHandlers();
     LoadOptions();
     TickOptionItems();
-    PickSound = SoundDevice{};
-    OverSound = SoundDevice{};
     MakePictureEmpty(FigureSheet);
     MakePictureEmpty(TileSheet);
     MakePictureEmpty(EdgeStrip);
@@ -96,7 +84,7 @@ void StartUp() {
         LoadPicture(FigureSheet, kFigureFile);
         LoadPicture(TileSheet, kTileFile);
         CreateBoardArrays();
-        PendingCommand = 0;
+        PendingCommand = Command::None;
         SetUpPalette();
         FillBox(0, 0, 800, 600, 0);
         TickCount = 0;
@@ -137,41 +125,32 @@ void CommandLoop() {
         Points = 0;
         Round = 0;
         PairsCleared = 0;
-        PendingCommand = 0;
+        PendingCommand = Command::None;
         // Nothing happens while the program is idle, so it sleeps until a message arrives.
         if (EventPending())
             RunPendingEvent();
         else
             WaitForWindowMessage();
         if (TakeKeyPress(Key::Help)) ShowHowToPlay();
-        if (PendingCommand == 1) {
-            GameMode = 0;
+        switch (PendingCommand) {
+        case Command::None: break;
+        case Command::Play:
+            GameMode = Mode::Normal;
             RunGame();
-        } else if (PendingCommand == 2) {
-            GameMode = 1;
+            break;
+        case Command::PlayEasy:
+            GameMode = Mode::Easy;
             FillBox(TimeField, 0);
             RunGame();
-        } else if (PendingCommand == 400) {
-            EndProgram(0);
-        } else if (PendingCommand == 101) {
-            ShowHiScores();
-        } else if (PendingCommand == 102) {
+            break;
+        case Command::Quit: EndProgram(0);
+        case Command::ShowHiScores: ShowHiScores(); break;
+        case Command::EraseHiScores:
             EraseHiScores();
             ShowHiScores();
+            break;
         }
     }
-}
-
-void DisableMenus() {
-    SetMenuItemEnabled("PLAY0", false);
-    SetMenuItemEnabled("HI0", false);
-    SetMenuItemEnabled("OPT0", false);
-}
-
-void EnableMenus() {
-    SetMenuItemEnabled("PLAY0", true);
-    SetMenuItemEnabled("HI0", true);
-    SetMenuItemEnabled("OPT0", true);
 }
 
 // The box speaks to the player; the line on standard error says what failed, for a report.
@@ -184,11 +163,11 @@ void ErrorTrap(const RuntimeError& error) {
     EndProgram(1);
 }
 
-void FE_PLAY1_ON() { PendingCommand = 1; }
-void FE_PLAY2_ON() { PendingCommand = 2; }
-void FE_CLOSE0_ON() { PendingCommand = 400; }
-void FE_HI1_ON() { PendingCommand = 101; }
-void FE_HI2_ON() { PendingCommand = 102; }
+void FE_PLAY1_ON() { PendingCommand = Command::Play; }
+void FE_PLAY2_ON() { PendingCommand = Command::PlayEasy; }
+void FE_CLOSE0_ON() { PendingCommand = Command::Quit; }
+void FE_HI1_ON() { PendingCommand = Command::ShowHiScores; }
+void FE_HI2_ON() { PendingCommand = Command::EraseHiScores; }
 void FE_OPT1_ON() { FlipOption(Option::Sound); }
 void FE_OPT2_ON() { FlipOption(Option::ClearPickMark); }
 

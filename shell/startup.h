@@ -12,8 +12,6 @@ struct RuntimeError;
 int RunProgram(Host& host);
 
 void CommandLoop();
-void DisableMenus();
-void EnableMenus();
 // Shows the error box and ends the program; the error's `what` also goes to standard error.
 [[noreturn]] void ErrorTrap(const RuntimeError& error);
 

@@ -6,6 +6,7 @@
 #include "runtime/canvas.h"
 #include "platform/headless_host.h"
 #include "runtime/program.h"
+#include "runtime/service_state.h"
 #include "state/game_state.h"
 
 inline void UseBareCanvas(HeadlessHost& host) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless_host.h"
 #include "runtime/media.h"
 #include "runtime/program.h"
 #include "runtime/sound_file.h"
@@ -34,6 +35,8 @@ std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
 // Loads a picture by bare name from the assets directory, as the game does from its
 // working directory.
 Picture Load(const std::string& name) {
+    HeadlessHost host;  // the decoder
+    UseHost(host);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(kAssets);
     Picture picture;
@@ -192,14 +195,16 @@ TEST(Sounds, FormatAndLength) {
         const char* name;
         double minSeconds, maxSeconds;
     };
+    HeadlessHost host;  // the decoder
+    UseHost(host);
     for (const Case& c : {Case{"OTO1.WAV", 0.01, 0.120}, Case{"OVER.WAV", 1.0, 2.0}}) {
         SCOPED_TRACE(c.name);
         Wave wave;
         std::string why;
         ASSERT_TRUE(ReadWave((kAssets / c.name).string(), wave, why)) << why;
-        EXPECT_EQ(wave.spec.channels, 1);
-        EXPECT_EQ(wave.spec.format, AUDIO_S16LSB);
-        EXPECT_TRUE(wave.spec.freq == 22050 || wave.spec.freq == 44100) << wave.spec.freq;
+        EXPECT_EQ(wave.channels, 1);
+        EXPECT_EQ(wave.format, (SampleFormat{16, false, true, false}));
+        EXPECT_TRUE(wave.rate == 22050 || wave.rate == 44100) << wave.rate;
         EXPECT_GE(wave.seconds(), c.minSeconds);
         EXPECT_LE(wave.seconds(), c.maxSeconds);
         int peak = 0;

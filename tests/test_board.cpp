@@ -27,13 +27,9 @@ protected:
 // The state the generator reaches from `state` when the deal mixes in `seed` and then takes
 // `draws` values.
 std::uint32_t StateAfter(std::uint32_t state, std::int32_t seed, int draws) {
-    std::uint32_t saved = RandomState;
-    RandomState = state;
-    Randomize(seed);
-    for (int i = 0; i < draws; ++i) Random();
-    std::uint32_t result = RandomState;
-    RandomState = saved;
-    return result;
+    Randomize(state, seed);
+    for (int i = 0; i < draws; ++i) Random(state);
+    return state;
 }
 
 TEST_F(BoardDeal, EveryDealHoldsThePairsAndAtMostItsCovers) {
@@ -48,11 +44,11 @@ TEST_F(BoardDeal, EveryDealHoldsThePairsAndAtMostItsCovers) {
             ASSERT_GE(BoardKind[n], 1);
             ASSERT_LE(BoardKind[n], 34);
             ++count[BoardKind[n]];
-            ASSERT_TRUE(BoardCover[n] == 0 || BoardCover[n] == 2);
-            covered += BoardCover[n] == 2;
+            ASSERT_TRUE(BoardCover[n] == Cover::Open || BoardCover[n] == Cover::FaceDown);
+            covered += BoardCover[n] == Cover::FaceDown;
         }
         for (int kind = 1; kind <= 34; ++kind) ASSERT_EQ(count[kind], kind <= 17 ? 6 : 4) << "kind " << kind;
-        for (int n : {0, 171, 187, 200}) ASSERT_EQ(BoardKind[n] | BoardCover[n], 0);
+        for (int n : {0, 171, 187, 200}) ASSERT_TRUE(BoardKind[n] == 0 && BoardCover[n] == Cover::Open);
         ASSERT_GE(covered, 1);
         ASSERT_LE(covered, 10 * round);
     }
@@ -113,8 +109,8 @@ const GoldenDeal kGoldenDeals[] = {
 // The same deals in both modes: the deal does not read the mode.
 TEST_F(BoardDeal, GoldenDealsFromAFixedStateAndTime) {
     for (const GoldenDeal& golden : kGoldenDeals) {
-        for (int mode : {0, 1}) {
-            GameMode = std::int16_t(mode);
+        for (Mode mode : {Mode::Normal, Mode::Easy}) {
+            GameMode = mode;
             RandomState = 204;
             deal(golden.round, golden.seconds);
             for (int row = 0; row < kRows; ++row) {
@@ -122,11 +118,11 @@ TEST_F(BoardDeal, GoldenDealsFromAFixedStateAndTime) {
                 for (int col = 0; col < kColumns; ++col) {
                     int n = CellNumber(col, row);
                     line.width(2);
-                    line << BoardKind[n] << (BoardCover[n] == 2 ? "* " : "  ");
+                    line << BoardKind[n] << (BoardCover[n] == Cover::FaceDown ? "* " : "  ");
                 }
                 std::string text = line.str();
                 text.pop_back();
-                EXPECT_EQ(text, golden.rows[row]) << "at " << golden.seconds << ", mode " << mode << ", row " << row;
+                EXPECT_EQ(text, golden.rows[row]) << "at " << golden.seconds << ", mode " << int(mode) << ", row " << row;
             }
         }
     }

@@ -498,8 +498,8 @@ TEST_F(GameFlowTest, EasyGameAfterANormalOneShowsNoTime) {
     int normalShowingTime = 0, easyBlocks = 0, easyShowingTime = 0;
     watch = [&](const char*) {
         bool empty = Fills(host.screen, TimeField, PaletteColor(0));
-        if (GameMode == 0) normalShowingTime += !empty;
-        if (GameMode == 1) ++easyBlocks, easyShowingTime += !empty;
+        if (GameMode == Mode::Normal) normalShowingTime += !empty;
+        if (GameMode == Mode::Easy) ++easyBlocks, easyShowingTime += !empty;
     };
     host.choose("PLAY1");
     host.click(kGiveUpX, kGiveUpY, 3000);

@@ -380,10 +380,8 @@ TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent
         fs::remove_all("x.wav");
         c.make();
         host = HeadlessHost{};
-        SoundDevice device;
-        SendSoundCommand(device, "OPEN x.wav ALIAS WAVE1");
-        SendSoundCommand(device, "play wave1 notify wait");
-        SendSoundCommand(device, "CLOSE WAVE1");
+        bool played = PlaySound("x.wav");
+        EXPECT_EQ(played, c.lengthUs != 0);
         if (c.lengthUs) {
             ASSERT_EQ(host.sounds.size(), 1u);
             EXPECT_EQ(host.sounds[0].name, "x.wav");
@@ -392,14 +390,8 @@ TEST_F(DataFileTest, EverySoundTheLoaderReadsPlaysForItsLengthAndOthersAreSilent
         } else {
             EXPECT_TRUE(host.sounds.empty());
             EXPECT_EQ(host.now, 0);
-            EXPECT_NE(device.lastError, 0);
         }
     }
-    // A closed alias plays nothing.
-    SoundDevice device;
-    SendSoundCommand(device, "PLAY WAVE1 NOTIFY WAIT");
-    EXPECT_TRUE(host.sounds.empty());
-    EXPECT_NE(device.lastError, 0);
 }
 
 // A pick sound that cannot be read leaves the running game going, silently.
@@ -452,15 +444,15 @@ TEST_F(DataFileTest, ASoundWithoutMemoryLeavesTheGameGoing) {
 
 TEST_F(MediaTest, RandomGeneratorFollowsItsConstants) {
     EXPECT_EQ(RandomState, 204u);
-    EXPECT_EQ(Random(), 0.07400095462799072);
-    EXPECT_EQ(Random(), 0.9264730215072632);
-    EXPECT_EQ(Random(), 0.08916664123535156);
+    EXPECT_EQ(Random(RandomState), 0.07400095462799072);
+    EXPECT_EQ(Random(RandomState), 0.9264730215072632);
+    EXPECT_EQ(Random(RandomState), 0.08916664123535156);
     RandomState = 204;
-    Random();
+    Random(RandomState);
     std::uint32_t state = RandomState;
-    Randomize(5);
+    Randomize(RandomState, 5);
     EXPECT_EQ(RandomState, state ^ 5u);
-    Randomize(-1);
+    Randomize(RandomState, -1);
     EXPECT_EQ(RandomState, ~(state ^ 5u));
 }
 
@@ -489,6 +481,8 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
     std::ofstream(longSound, std::ios::binary) << WaveFile(1, 1, 1000, 8, 1, std::string(600000, '\x90'));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    HeadlessHost host;  // the decoder
+    UseHost(host);
     for (std::string path : {std::string(ZELMORA_ASSETS_DIR) + "/OVER.WAV", floatSound.string(), longSound.string()}) {
         SCOPED_TRACE(path);
         Wave wave;
@@ -504,7 +498,7 @@ TEST(SdlAudio, PlayReturnsWhenTheSoundHasPlayedToItsEnd) {
             EXPECT_LE(seconds, 5.5);
         }
         // The device writes a byte or more for each of the sound's frames.
-        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * wave.spec.freq));
+        EXPECT_GE(fs::file_size(out), std::size_t(wave.seconds() * 0.95 * wave.rate));
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");

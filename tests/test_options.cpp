@@ -65,10 +65,10 @@ protected:
             laid = true;
             for (int n = 1; n <= kCells; ++n) {
                 BoardKind[n] = std::int16_t(1 + (n - 1) % 34);
-                BoardCover[n] = 0;
+                BoardCover[n] = Cover::Open;
             }
             BoardKind[CellNumber(kCovered.col, kCovered.row)] = 30;
-            BoardCover[CellNumber(kCovered.col, kCovered.row)] = 2;
+            BoardCover[CellNumber(kCovered.col, kCovered.row)] = Cover::FaceDown;
             BoardKind[CellNumber(kOther.col, kOther.row)] = 31;
             BoardKind[CellNumber(kPairA.col, kPairA.row)] = 33;
             BoardKind[CellNumber(kPairB.col, kPairB.row)] = 33;

@@ -51,9 +51,9 @@ protected:
         for (int n = 1; n <= kCells; ++n) kind[n] = std::int16_t(1 + (n - 1) % 34);
     }
 
-    void set(Cell c, int k, int coverMark = 0) {
+    void set(Cell c, int k, Cover coverMark = Cover::Open) {
         kind[CellNumber(c.col, c.row)] = std::int16_t(k);
-        cover[CellNumber(c.col, c.row)] = std::int16_t(coverMark);
+        cover[CellNumber(c.col, c.row)] = coverMark;
     }
 
     // A normal game whose first board, once dealt, is replaced by `kind` and `cover`; the
@@ -89,7 +89,7 @@ protected:
     }
 
     std::int16_t kind[201] = {};
-    std::int16_t cover[201] = {};
+    Cover cover[201] = {};
     bool laidOut = false;
     Canvas before;               // the laid-out board, as drawn
     std::vector<Canvas> atSound;  // the canvas at every pick sound
@@ -180,10 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
 // tile shows its face again without the mark. Both pick slots are tried covered.
 TEST_F(PickTest, MissLetsGoAndTurnsCoveredTilesBack) {
     const Cell covered1{1, 1}, open1{5, 7}, open2{6, 7}, covered2{2, 9};
-    set(covered1, 32, 2);
+    set(covered1, 32, Cover::FaceDown);
     set(open1, 33);
     set(open2, 33);
-    set(covered2, 32, 2);
+    set(covered2, 32, Cover::FaceDown);
     set({12, 3}, 32);  // the face of kind 32, open
     play({Middle(covered1), Middle(open1), Middle(open2), Middle(covered2)});
 
@@ -203,12 +203,12 @@ TEST_F(PickTest, MissLetsGoAndTurnsCoveredTilesBack) {
 // it is picked and missed there; the covered tile that falls into an open cell stays face up.
 TEST_F(PickTest, FallingTilesShowTheirFacesWhateverTheCovers) {
     set({3, 4}, 22);
-    set({3, 5}, 21, 2);
+    set({3, 5}, 21, Cover::FaceDown);
     set({3, 6}, 30);
     set({12, 8}, 30);
     set({14, 1}, 21);     // open faces of kinds 21 and 22
     set({14, 2}, 22);
-    set({15, 3}, 23, 2);  // a tile back
+    set({15, 3}, 23, Cover::FaceDown);  // a tile back
     play({Middle({3, 6}), Middle({12, 8}),  // the match: column 3 drops a row
           Middle({0, 0}), Middle({3, 5})}); // a miss with the tile now in the covered cell
 
@@ -217,8 +217,8 @@ TEST_F(PickTest, FallingTilesShowTheirFacesWhateverTheCovers) {
     Canvas now = CanvasNow();
     EXPECT_EQ(Inside(now, {3, 5}), Inside(before, {15, 3}));
     EXPECT_EQ(Inside(now, {3, 6}), Inside(before, {14, 1}));
-    EXPECT_EQ(BoardCover[CellNumber(3, 5)], 2);
-    EXPECT_EQ(BoardCover[CellNumber(3, 6)], 0);
+    EXPECT_EQ(BoardCover[CellNumber(3, 5)], Cover::FaceDown);
+    EXPECT_EQ(BoardCover[CellNumber(3, 6)], Cover::Open);
 }
 
 }  // namespace

@@ -198,6 +198,10 @@ TEST_F(RecordFileTest, ResetForgetsOpenFilesWithoutWritingThem) {
     WriteRecord(1, 1);
     ResetRecordFiles();
     EXPECT_EQ(ErrorOf([] { ReadRecord(1, 1); }), 57);
+    // Nor does a forgotten file stay locked: another program takes the lock at once.
+    int other = open("rec.dat", O_RDWR | O_CLOEXEC);
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    close(other);
     EXPECT_EQ(ErrorOf([this] { openSplit(); }), 0);
     EXPECT_EQ(fileBytes("rec.dat"), Pattern(120));
 }

@@ -158,8 +158,8 @@ TEST_F(ScreenTest, MenuBarHasItsCaptionsExactly) {
         {"PLAY0", "SEPA0", ""},            {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"PLAY0", "SEPA1", ""},            {"PLAY0", "CLOSE0", "Zelmoraの終了"},
         {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"}, {"HI0", "SP101", ""},
-        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"}, {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", true},
-        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", true},
+        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"}, {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", nullptr, true},
+        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", nullptr, true},
     };
     ASSERT_EQ(host.window.popups.size(), std::size(popups));
     for (std::size_t i = 0; i < std::size(popups); ++i) {

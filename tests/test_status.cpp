@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ASSERT_EQ(run(), HeadlessHost::kScriptEnded);
-        GameMode = 0;
+        GameMode = Mode::Normal;
         GameOver = 0;
     }
 
@@ -133,7 +133,7 @@ TEST_F(StatusTest, TimeIsShownAsThreeDigitsPaddedWithZeros) {
 }
 
 TEST_F(StatusTest, EasyModeClockOnlyWaits) {
-    GameMode = 1;
+    GameMode = Mode::Easy;
     TickCount = 100;
     TimeLeft = 0;
     PaintTimeField();

@@ -46,15 +46,15 @@ protected:
         std::mt19937 random(170);
         for (int n = 1; n <= kCells; ++n) {
             BoardKind[n] = std::int16_t(1 + random() % 34);
-            BoardCover[n] = random() % 4 == 0 ? 2 : 0;
+            BoardCover[n] = random() % 4 == 0 ? Cover::FaceDown : Cover::Open;
         }
-        BoardCover[1] = 2;
+        BoardCover[1] = Cover::FaceDown;
     }
 
     // What a cell shows: the back when covered, else the face of its kind.
     static Point Shown(int column, int row) {
         int n = 1 + column + 17 * row;
-        return SheetOrigin(BoardCover[n] == 2 ? 0 : BoardKind[n]);
+        return SheetOrigin(BoardCover[n] == Cover::FaceDown ? 0 : BoardKind[n]);
     }
 };
 

@@ -16,11 +16,11 @@ protected:
         ServicesTest::SetUp();
         ran.clear();
         WindowSpec spec{"t", 0, 0, 100, 100, 100, 100, {{"P", "p", 0}, {"H", "h", 0}},
-                        {{"P", "A", "a"}, {"P", "B", "b"}, {"H", "C", "c"}, {"H", "NOHANDLER", "n"}}};
+                        {{"P", "A", "a", "", [] { ran.push_back("A"); }},
+                         {"P", "B", "b", "", [] { ran.push_back("B"); }},
+                         {"H", "C", "c", "", [] { ran.push_back("C"); }},
+                         {"H", "NOHANDLER", "n"}}};
         CreateMainForm(spec);
-        RegisterSelectionHandler("FE$A_ON", [] { ran.push_back("A"); });
-        RegisterSelectionHandler("FE$B_ON", [] { ran.push_back("B"); });
-        RegisterSelectionHandler("FE$C_ON", [] { ran.push_back("C"); });
     }
     // Lets the virtual clock run to `ms` while the program polls.
     void pollUntil(int ms) {

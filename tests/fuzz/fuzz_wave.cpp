@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: a sound file opened, played and closed by the sound commands, as the game
-// plays "OTO1.WAV". Nothing fails visibly; a play lasts as long as the sound it decoded, and
+// Fuzz target: a sound file played to its end, as the game plays "OTO1.WAV". Nothing fails visibly; a play lasts as long as the sound it decoded, and
 // at most 5 seconds.
 #include <cstdlib>
 
@@ -11,11 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ResetForInput();
     InputFile file(data, size);
-    SoundDevice device;
     try {
-        SendSoundCommand(device, "OPEN " + file.name() + " ALIAS WAVE1");
-        SendSoundCommand(device, "PLAY WAVE1 NOTIFY WAIT");
-        SendSoundCommand(device, "CLOSE WAVE1");
+        PlaySound(file.name());
     } catch (const ProgramEnd&) {
         return 0;  // the headless host's time limit: a sound of hours
     }

@@ -18,9 +18,7 @@ run_command() {
 }
 launch() {
     run_command
-    WINDOW=$(await_window "^Zelmora for Windows$")
-    [ -n "$WINDOW" ] || fail "the main window did not appear"
-    sleep 0.3
+    await_main_window
 }
 quit() {
     [ -n "$(find_window "^error$")" ] && fail "the game showed an error box"
@@ -35,7 +33,9 @@ for f in $DATA_FILES; do cmp -s "$TREE/share/zelmora/$f" "$FOLDER/$f" || fail "$
 [ "$(stat -c %s "$FOLDER/qelvant_sc.dat")" = 120 ] || fail "the score file is not 120 bytes"
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 [ "$(screen_pixel $((X + 330)) $((Y + 250)))" = "0,130,0" ] || fail "no felt in the window"
-xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
+# The icon is set once the first frame is on the screen.
+has_icon() { xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon ("; }
+wait_until "the window has no icon" has_icon
 quit
 
 # The player's scores are kept from one start to the next.

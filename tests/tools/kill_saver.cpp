@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "hiscores/hifile.h"
-#include "runtime/host.h"
+#include "platform/media_host.h"
 #include "runtime/media.h"
 #include "runtime/program.h"
 #include "state/game_state.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // No window; its pauses, the waits for another saver's lock among them, take real time.
-class WindowlessHost : public Host {
+class WindowlessHost : public MediaHost {
 public:
     void openWindow(const WindowSpec&) override {}
     void showCanvas(const std::uint32_t*, int, int, Rect) override {}

@@ -24,8 +24,7 @@ reserved() { printf 'rsv%d\000\377\001\177\n\t\000\376ABCD' "$1"; }
 
 start_game
 choose_hiscore_item 1   # ﾊｲ ｽｺｱｰの消去, one below ﾊｲ ｽｺｱｰの表示
-sleep 0.5
-cmp "$PLAY/qelvant_sc.dat" "$PLAY/expected.dat" || {
+within "$WAIT_SECONDS" cmp -s "$PLAY/qelvant_sc.dat" "$PLAY/expected.dat" || {
     od -c "$PLAY/qelvant_sc.dat"
     fail "the score file is not the erased table"
 }
@@ -34,9 +33,7 @@ cmp "$PLAY/qelvant_sc.dat" "$PLAY/expected.dat" || {
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 originX=$X
 originY=$((Y + HEIGHT - 544))
-import -window root "$PLAY/screen.png"
-panel=$(screen_pixel $((originX + 100)) $((originY + 300)))
-[ "$panel" = "192,192,192" ] || fail "no grey panel at canvas (100,300): $panel"
+wait_until "no grey panel at canvas (100,300)" output_is "192,192,192" screen_pixel $((originX + 100)) $((originY + 300))
 edge=$(screen_pixel $((originX + 300)) $((originY + 50)))
 [ "$edge" = "255,255,255" ] || fail "no white top edge at canvas (300,50): $edge"
 

@@ -4,49 +4,66 @@
 # after a menu opened with the mouse and closed with one Escape, still reaches the game.
 . "$(dirname "$0")/common.bash"
 
-key() {
-    xdotool key --delay 60 "$@"
-    sleep 0.1
-}
-# The cursor on the screen: the pixel of its outline at the left side of cell ($1, $2).
-cursor_pixel() { screen_pixel $((OX + 10 + 38 * $1 + 2)) $((OY + 10 + 47 * $2 + 20)); }
+key() { xdotool key --delay 60 "$@"; }
 CURSOR="255,214,0"
 
-# Closes the box titled $1 with Return once it is shown, again until it is gone (10 s each).
-close_box() {
-    shown() { [ -n "$(xdotool search --onlyvisible --all --pid "$GAME_PID" --name "$1" 2>/dev/null)" ]; }
-    for _ in $(seq 50); do shown "$1" && break; sleep 0.2; done
-    for _ in $(seq 50); do
-        shown "$1" || return 0
-        xdotool key Return
-        sleep 0.2
-    done
-    fail "the box $1 did not close"
+# The cell the board cursor is drawn on, as "column row", from its outline 2 pixels inside
+# the cell; nothing when no cursor is drawn.
+cursor_cell() {
+    import -window root "$PLAY/cursor.png"
+    local box
+    box=$(convert "$PLAY/cursor.png" -fill black +opaque "rgb($CURSOR)" -format "%@" info: 2>/dev/null)
+    [[ $box =~ ^[1-9][0-9]*x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    echo "$(((BASH_REMATCH[1] - OX - 12) / 38)) $(((BASH_REMATCH[2] - OY - 12) / 47))"
+}
+no_cursor() { SAW=$(cursor_cell); [ -z "$SAW" ]; }
+
+# The arrows from the cursor to cell ($1, $2), unless it is there. The cursor is read off the
+# screen each time, so arrows the program dropped while the pick sound played are made again.
+cursor_moved_to() {
+    local at c r keys=()
+    at=$(cursor_cell)
+    SAW="the cursor is at ${at:-no cell}"
+    [ "$at" = "$1 $2" ] && return 0
+    [ -n "$at" ] || return 1
+    read -r c r <<<"$at"
+    for ((; c < $1; c++)); do keys+=(Right); done
+    for ((; c > $1; c--)); do keys+=(Left); done
+    for ((; r < $2; r++)); do keys+=(Down); done
+    for ((; r > $2; r--)); do keys+=(Up); done
+    key "${keys[@]}"
+    return 1
 }
 
-# Moves the cursor from (COL, ROW) to ($1, $2).
-cursor_to() {
-    local keys=()
-    while [ "$COL" -lt "$1" ]; do keys+=(Right); COL=$((COL + 1)); done
-    while [ "$COL" -gt "$1" ]; do keys+=(Left); COL=$((COL - 1)); done
-    while [ "$ROW" -lt "$2" ]; do keys+=(Down); ROW=$((ROW + 1)); done
-    while [ "$ROW" -gt "$2" ]; do keys+=(Up); ROW=$((ROW - 1)); done
-    [ ${#keys[@]} -gt 0 ] && key "${keys[@]}"
+# A checksum of the pixels of cell ($1, $2) on the screen.
+cell_sum() { import -window root -crop "37x47+$((OX + 10 + 38 * $1))+$((OY + 10 + 47 * $2))" -depth 8 rgb:- | md5sum; }
+# Space picks the tile under the cursor at ($2, $3), whose cell showed $1: the cell changes
+# with the cursor still on it, or its column drops.
+space_taken() {
+    column_top_bare "$2" || { output_is "$2 $3" cursor_cell && output_differs "$1" cell_sum "$2" "$3"; }
+}
+# Space is pressed until the tile at ($1, $2) is taken. Pressed again on a first pick it only
+# beeps; a second pick, once taken, holds the program in its pauses until its column dropped.
+pick_with_space() {
+    local shown
+    shown=$(cell_sum "$1" "$2")
+    repeat_until "pair $pair: Space did not pick $1 $2" "key space" space_taken "$shown" "$1" "$2"
+}
+
+# Closes the box titled $1 with Return once it is shown, again until it is gone.
+close_box() {
+    wait_until "no box $1" window_shown "$1"
+    repeat_until "the box $1 did not close" "xdotool key Return" no_window_shown "$1"
 }
 
 start_game
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
 key ctrl+n
-sleep 0.5
-read_screen
-[ "${BOARD[0,9]}" -ge 1 ] && [ "${BOARD[0,9]}" -le 35 ] || fail "Ctrl+N dealt no tile at the bottom left"
+wait_until "Ctrl+N dealt no board" board_full
 
 # The first arrow shows the cursor on the top-left cell.
-COL=0 ROW=0
 key Right
-sleep 0.2
-import -window root "$PLAY/screen.png"
-[ "$(cursor_pixel 0 0)" = "$CURSOR" ] || fail "the first arrow did not show the cursor on the top-left cell"
+wait_until "the first arrow did not show the cursor on the top-left cell" output_is "0 0" cursor_cell
 
 used=" "
 for pair in 1 2 3; do
@@ -71,22 +88,17 @@ for pair in 1 2 3; do
     read -r c1 r1 <<<"$first"
     read -r c2 r2 <<<"$second"
     used+="$c1 $c2 "
-    cursor_to "$c1" "$r1"
-    key space
-    sleep 0.5
-    cursor_to "$c2" "$r2"
-    key space
-    sleep 1
+    wait_until "pair $pair: the cursor did not reach $c1 $r1" cursor_moved_to "$c1" "$r1"
+    pick_with_space "$c1" "$r1"
+    wait_until "pair $pair: the cursor did not reach $c2 $r2" cursor_moved_to "$c2" "$r2"
+    pick_with_space "$c2" "$r2"
     for c in "$c1" "$c2"; do
-        [ "$(screen_pixel $((OX + 10 + 38 * c + 18)) $((OY + 30)))" = "0,130,0" ] ||
-            fail "pair $pair: the top of column $c is not felt: the pair was not removed"
+        wait_until "pair $pair: the top of column $c is not felt: the pair was not removed" column_top_bare "$c"
     done
 done
 
 key ctrl+g
-sleep 0.5
-import -window root "$PLAY/screen.png"
-[ "$(cursor_pixel "$COL" "$ROW")" = "$CURSOR" ] && fail "the cursor is still drawn after Ctrl+G"
+wait_until "the cursor is still drawn after Ctrl+G" no_cursor
 choose_game_item 2
 about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
 [ -n "$about" ] || fail "the menus did not come back after Ctrl+G"
@@ -95,9 +107,9 @@ close_box "^ﾊﾞｰｼﾞｮﾝ情報$"
 # The game popup opened with the mouse on its title and closed with one Escape: the menu bar
 # keeps the keyboard, and F1 still shows how to play.
 xdotool mousemove $((OX + 20)) $((OY - 10)) click 1
-sleep 0.5
+wait_until "a click on the game menu opened no popup" popup_open
 xdotool key Escape
-sleep 0.3
+wait_until "Escape did not close the popup" no_popup_open
 xdotool key F1
 box=$(await_window "^遊び方$")
 [ -n "$box" ] || fail "F1 after a menu closed with Escape showed no box"

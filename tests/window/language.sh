@@ -5,20 +5,15 @@
 # beside an installed program; and the error box, whose title stays "error" in English too.
 . "$(dirname "$0")/common.bash"
 
-# Waits up to 10 s for a window of the program titled $1, by the title that X reports
-# (xdotool getwindowname); when none comes, prints the titles there are and fails.
-await_title() {
-    local titles
-    for _ in $(seq 100); do
-        titles=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
-            xdotool getwindowname "$w"
-        done)
-        grep -qxF "$1" <<<"$titles" && return 0
-        sleep 0.1
-    done
-    echo "$titles" | paste -sd '|'
-    return 1
+# A window of the program titled $1 is shown, by the title that X reports (xdotool
+# getwindowname); if not, SAW holds the titles there are.
+title_shown() {
+    SAW=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
+        xdotool getwindowname "$w"
+    done | paste -sd '|')
+    grep -qxF "$1" <<<"${SAW//|/$'\n'}"
 }
+no_title_shown() { ! title_shown "$1"; }
 
 # Installed, the program lies in libexec/zelmora and its catalogue in share/zelmora.
 INSTALLED="$PLAY/prefix/libexec/zelmora/zelmora"
@@ -32,24 +27,21 @@ for case in "ja_JP.UTF-8|ﾊﾞｰｼﾞｮﾝ情報|遊び方|$BUILT" "en_US.UT
     IFS='|' read -r GAME_LOCALE about howto ZELMORA <<<"$case"
     start_game
     choose_game_item 2   # the About item
-    seen=$(await_title "$about") || fail "$ZELMORA under $GAME_LOCALE: no About box titled \"$about\", only: $seen"
+    wait_until "$ZELMORA under $GAME_LOCALE: no About box titled \"$about\", only" title_shown "$about"
     xdotool key Return
-    sleep 0.3
+    wait_until "$ZELMORA under $GAME_LOCALE: the About box stayed open" no_title_shown "$about"
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
     xdotool key F1
-    seen=$(await_title "$howto") || fail "$ZELMORA under $GAME_LOCALE: no box titled \"$howto\", only: $seen"
+    wait_until "$ZELMORA under $GAME_LOCALE: no box titled \"$howto\", only" title_shown "$howto"
     xdotool key Return
-    sleep 0.3
+    wait_until "$ZELMORA under $GAME_LOCALE: the box \"$howto\" stayed open" no_title_shown "$howto"
     if [ "$about" = "About Zelmora" ]; then
         # Alt+H opens the English Hi-Scores popup; its first item shows the table's grey panel.
-        xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-        xdotool key alt+h
-        sleep 0.3
-        xdotool key Return
-        sleep 0.5
+        open_popup_on alt+h
+        choose_item 0
         eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-        panel=$(screen_pixel $((X + 100)) $((Y + HEIGHT - 544 + 300)))
-        [ "$panel" = "192,192,192" ] || fail "$ZELMORA under $GAME_LOCALE: Alt+H did not show the hi-scores: $panel"
+        wait_until "$ZELMORA under $GAME_LOCALE: Alt+H did not show the hi-scores" \
+            output_is "192,192,192" screen_pixel $((X + 100)) $((Y + HEIGHT - 544 + 300))
     fi
     choose_game_item -1  # the quit item
     await_exit
@@ -60,7 +52,7 @@ rm "$PLAY/MAJ8B.BMP"
 GAME_LOCALE=en_US.UTF-8
 (cd "$PLAY" && in_game_locale exec "$BUILT" >"$PLAY/stdout.log" 2>&1) &
 GAME_PID=$!
-seen=$(await_title "error") || fail "no error box under $GAME_LOCALE, only: $seen"
+wait_until "no error box under $GAME_LOCALE, only" title_shown "error"
 xdotool key Return
 await_exit
 [ "$status" != 0 ] || fail "the error ended with status 0"

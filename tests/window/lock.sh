@@ -7,18 +7,19 @@
 press() {
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
     xdotool key "$1"
-    sleep 0.5
 }
 
 cp "$PLAY/qelvant_sc.dat" "$PLAY/expected.dat"
 start_game
+find_felt
 press ctrl+n
-read_screen
+wait_until "Ctrl+N dealt no board" board_full
+playing=$(canvas_sum 10 10 654 486)
 # This shell is the other program: it holds the lock until it ends.
 exec 9<>"$PLAY/qelvant_sc.dat"
 flock 9 || fail "cannot lock the score file"
 xdotool mousemove $((OX + 50)) $((OY + 518)) click 1  # the Give Up button
-sleep 1
+wait_until "the Give Up button did not end the game" output_differs "$playing" canvas_sum 10 10 654 486
 import -window root "$PLAY/waiting.png"
 [ -n "${SCREENSHOTS:-}" ] && cp "$PLAY/waiting.png" "$SCREENSHOTS/lock-wait.png"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended on its own while the lock was held"

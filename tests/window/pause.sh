@@ -5,41 +5,31 @@
 # the window.
 . "$(dirname "$0")/common.bash"
 
-# A checksum of the pixels of the felt, or of the time field.
-felt_sum() { import -window root -crop "647x479+$((OX + 9))+$((OY + 9))" -depth 8 rgb:- | md5sum; }
-time_sum() { import -window root -crop "56x19+$((OX + 370))+$((OY + 509))" -depth 8 rgb:- | md5sum; }
+felt_sum() { canvas_sum 9 9 655 487; }
 press() {
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
     xdotool key "$1"
-    sleep 0.5
 }
 
 start_game
+find_felt
 press ctrl+n
-read_screen
-# The bottom left cell always holds a tile, open or face down (35).
-[ "${BOARD[0,9]}" -ge 1 ] && [ "${BOARD[0,9]}" -le 35 ] || fail "Ctrl+N dealt no tile at the bottom left"
+wait_until "Ctrl+N dealt no board" board_full
 
 # Press and release with nothing between them, quicker than a pass of the game.
 xdotool mousemove $((OX + 10 + 18)) $((OY + 10 + 47 * 9 + 22)) click 1
-sleep 0.5
-read_screen
-[ "${BOARD[0,9]}" = 0 ] || fail "a quick click did not pick the tile"
+wait_until "a quick click did not pick the tile" taken 0 9
 before=$(felt_sum)
 
 press p
-read_screen
-for key in "${!BOARD[@]}"; do [ "${BOARD[$key]}" = 0 ] || fail "cell $key shows a tile while paused"; done
+wait_until "the board shows while paused" board_empty
 [ "$(screen_pixel $((OX + 28)) $((OY + 450)))" = "0,130,0" ] || fail "the paused screen is not the felt"
 # Under "PAUSE" the window writes how to go on, in white over the felt.
 line=$(count_colour "645x20+$((OX + 10))+$((OY + 282))" "#FFFFFF")
 [ "$line" -gt 20 ] || fail "no line under PAUSE ($line white pixels)"
-# Longer than a clock unit, and the time shown stands still.
-time=$(time_sum)
-sleep 2
-[ "$(time_sum)" = "$time" ] || fail "the clock ran while paused"
+# That the clock stands still however long the pause lasts is tested on the headless host.
 press Pause
-[ "$(felt_sum)" = "$before" ] || fail "the board after the pause differs from the board before it"
+wait_until "the board after the pause differs from the board before it" output_is "$before" felt_sum
 
 press ctrl+q
 await_exit

@@ -29,7 +29,7 @@ ring_counts() {
 }
 ring_shown() { [ "$(ring_counts "$X0" "$Y0")" != "0 0 0 0" ]; }
 check_ring() {
-    MESSAGE="no ring at scale $1" await_true ring_shown
+    wait_until "no ring at scale $1" ring_shown
     local counts
     counts=$(ring_counts "$X0" "$Y0")
     [ "$counts" = "2 2 2 2" ] || fail "the ring at scale $1 is not two device pixels on each side: $counts"
@@ -57,7 +57,7 @@ inner() { canvas_sum $((X0 + 1)) $((Y0 + 2)) $((X0 + 1)) $((Y0 + 43)); }
 unmarked=$(inner)
 marked() { [ "$(inner)" != "$unmarked" ]; }
 pick
-MESSAGE="the pick showed no mark" await_true marked
+wait_until "the pick showed no mark" marked
 [ "$(ring_counts "$X0" "$Y0")" = "0 0 0 0" ] || fail "a ring without the option: $(ring_counts "$X0" "$Y0")"
 key ctrl+g
 choose_option_item 1

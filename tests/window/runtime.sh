@@ -8,9 +8,13 @@ unset XDG_RUNTIME_DIR
 export HOME="$PLAY/home" TMPDIR="$PLAY/tmp"
 mkdir "$HOME" "$TMPDIR"
 start_game
+find_felt
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-xdotool key ctrl+n  # a game opens the sound device
-sleep 1
+# A pick plays its sound to the end before the clock runs on: the sound device was opened.
+start_round
+check_pick_lands
+time=$(time_field)
+wait_until "the clock did not run on after the pick sound" output_differs "$time" time_field
 folders=$(ls "$TMPDIR")
 [[ $folders =~ ^zelmora-runtime-[A-Za-z0-9]{6}$ ]] || fail "the temp folder holds: $folders"
 [ "$(stat -c '%a %u' "$TMPDIR/$folders")" = "700 $(id -u)" ] || fail "the runtime folder is not private"
@@ -23,9 +27,9 @@ grep -q XDG_RUNTIME_DIR "$PLAY/stdout.log" && fail "a warning: $(cat "$PLAY/stdo
 
 # Ended from outside during a game, as when the session ends: ended as by closing the window.
 start_game
+find_felt
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-xdotool key ctrl+n
-sleep 1
+start_round
 kill -TERM "$GAME_PID"
 await_exit
 [ "$status" = 0 ] || fail "SIGTERM ended the program with status $status"

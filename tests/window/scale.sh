@@ -7,21 +7,23 @@
 start_window_manager
 export QT_SCALE_FACTOR=2
 start_game
-sleep 1  # the window manager frames and places the window
-read -r x y w h <<<"$(frame_geometry)"
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] ||
-    fail "the window ($w x $h at $x, $y) is not inside the screen"
-find_felt
-# The canvas's corners (0, 0) and (667, 544) lie inside the window.
-read -r left top <<<"$(canvas_point -0.5 -0.5)"
-read -r right bottom <<<"$(canvas_point 666.5 543.5)"
-[ "$left" -ge "$x" ] && [ "$top" -ge "$y" ] && [ "$right" -le $((x + w)) ] && [ "$bottom" -le $((y + h)) ] ||
-    fail "the canvas ($left, $top)-($right, $bottom) is not inside the window"
+# The window inside the screen, and the canvas's corners (0, 0) and (667, 544) inside the
+# window, read at one moment: the window manager frames and places the window, and the
+# program may then move it.
+fits() {
+    frame_inside_screen && felt_found || return 1
+    local x y w h left top right bottom
+    read -r x y w h <<<"$(frame_geometry)"
+    read -r left top <<<"$(canvas_point -0.5 -0.5)"
+    read -r right bottom <<<"$(canvas_point 666.5 543.5)"
+    SAW="the canvas ($left, $top)-($right, $bottom), the window $w x $h at $x, $y"
+    [ "$left" -ge "$x" ] && [ "$top" -ge "$y" ] && [ "$right" -le $((x + w)) ] && [ "$bottom" -le $((y + h)) ]
+}
+wait_until "the window is not inside the screen, or the canvas not inside the window" fits
 awk -v s="$FS" 'BEGIN { exit !(s > 1.5 && s < 2) }' || fail "the canvas is shown at $FS, not as large as the screen allows"
 
 xdotool windowactivate --sync "$WINDOW"
-xdotool key ctrl+n
-sleep 0.5
+start_round
 check_pick_lands
 xdotool key ctrl+q
 await_exit

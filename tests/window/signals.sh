@@ -4,15 +4,10 @@
 # open, in a held game and in a running one (status 0); the window's size is kept.
 . "$(dirname "$0")/common.bash"
 
-# Sends signal $1 and waits a second at most for the program to end; leaves its status.
+# Sends signal $1 and allows the program a second to end; leaves its status.
 end_by() {
-    local start
-    start=$(date +%s%N)
     kill -"$1" "$GAME_PID"
-    while kill -0 "$GAME_PID" 2>/dev/null; do
-        [ $(($(date +%s%N) - start)) -lt 1000000000 ] || fail "SIG$1 $2: the program did not end within a second"
-        sleep 0.02
-    done
+    within 1 process_gone || fail "SIG$1 $2: the program did not end within a second"
     status=0
     wait "$GAME_PID" || status=$?
     GAME_PID=""

@@ -18,10 +18,10 @@ start_game
 key ctrl+n
 read_screen
 click_cell 0 9
-MESSAGE="a pick with sound on played nothing" await_true audio_written
+wait_until "a pick with sound on played nothing" audio_written
 key ctrl+g
 choose_option_item 0
-MESSAGE="Sound off was not kept" await_true option_kept "sound=false"
+wait_until "Sound off was not kept" option_kept "sound=false"
 key ctrl+q
 await_exit
 [ "$status" = 0 ] || fail "Ctrl+Q ended with status $status"
@@ -44,8 +44,7 @@ click_cell "${a%,*}" "${a#*,}"
 sleep 0.3
 click_cell "${b%,*}" "${b#*,}"
 # Taking the pair away, after both pick sounds, leaves felt at the top of its column.
-top_is_felt() { [ "$(screen_pixel $((OX + 10 + 38 * ${a%,*} + 18)) $((OY + 30)))" = "0,130,0" ]; }
-MESSAGE="the match did not happen" await_true top_is_felt
+wait_until "the match did not happen" column_top_bare "${a%,*}"
 [ ! -e "$PLAY/audio.raw" ] || fail "with sound off the game opened the audio device"
 option_kept "sound=false" || fail "the next start lost Sound off"
 key ctrl+q

@@ -8,8 +8,7 @@ choose_game_item 2   # ﾊﾞｰｼﾞｮﾝ情報
 about=$(await_window "^ﾊﾞｰｼﾞｮﾝ情報$")
 [ -n "$about" ] || fail "no About box"
 xdotool key Return
-sleep 0.3
-[ -n "$(find_window "^ﾊﾞｰｼﾞｮﾝ情報$")" ] && fail "the About box stayed open"
+wait_until "the About box stayed open" no_window_shown "^ﾊﾞｰｼﾞｮﾝ情報$"
 kill -0 "$GAME_PID" || fail "the program ended after the About box"
 
 choose_game_item -1  # Zelmoraの終了

@@ -9,24 +9,21 @@ for scale in 1 1.5; do
     start_game
     find_felt
     xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-    xdotool key ctrl+n
-    sleep 0.5
-    time=$(canvas_sum 370 509 425 527)
+    start_round
     check_pick_lands
-    sleep 1.3
-    [ "$(canvas_sum 370 509 425 527)" != "$time" ] || fail "the time on the screen did not change at $scale"
-    # Held down on the frame, the button stops the clock; the window is then made larger and
-    # back, which repaints all of it from the canvas.
+    time=$(time_field)
+    wait_until "the time on the screen did not change at $scale" output_differs "$time" time_field
+    # Held down on the frame at once after the change of the time, the button stops the
+    # clock well before its next unit; the window is then made larger and back, which
+    # repaints all of it from the canvas.
     read -r x y <<<"$(canvas_point 3 300)"
     xdotool mousemove "$x" "$y" mousedown 1
-    sleep 0.3
     shown=$(canvas_sum 0 0 666 543)
-    read -r w h <<<"$(xwininfo -id "$WINDOW" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')"
+    read -r w h <<<"$(window_size)"
     xdotool windowsize --sync "$WINDOW" $((w + 60)) $((h + 40))
-    sleep 0.5
+    wait_until "the larger window was not drawn at $scale" output_differs "$shown" canvas_sum 0 0 666 543
     xdotool windowsize --sync "$WINDOW" "$w" "$h"
-    sleep 0.5
-    [ "$(canvas_sum 0 0 666 543)" = "$shown" ] || fail "the screen before a full repaint differs from the canvas at $scale"
+    wait_until "the screen before a full repaint differs from the canvas at $scale" output_is "$shown" canvas_sum 0 0 666 543
     xdotool mouseup 1
     xdotool key ctrl+q
     await_exit

@@ -11,6 +11,7 @@ WESTON_PID="" GAME_PID=""
 trap '[ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null; [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null
       wait 2>/dev/null; rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; [ -f "$WORK/weston.log" ] && tail -n 20 "$WORK/weston.log"; exit 1; }
+. "$(dirname "$0")/wait.bash"
 mkdir -m 700 "$WORK/runtime"
 mkdir "$WORK/play" "$WORK/shots"
 cp "$ASSETS"/*.BMP "$ASSETS"/*.WAV "$ASSETS"/qelvant_sc.dat "$WORK/play"/
@@ -21,24 +22,19 @@ unset DISPLAY
 weston --backend=headless-backend.so --use-pixman --no-config --socket="$WAYLAND_DISPLAY" --width=1280 \
     --height=1024 --idle-time=0 --debug >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
+wait_until "weston did not start" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
 (cd "$WORK/play" && QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 exec "$ZELMORA" >"$WORK/game.log" 2>&1) &
 GAME_PID=$!
-# Screenshots until the start screen is on one, for up to 20 s.
-origin=""
-for _ in $(seq 40); do
-    sleep 0.5
+# The compositor's screenshot shows the start screen: its canvas's origin in origin.
+start_screen_shot() {
     kill -0 "$GAME_PID" 2>/dev/null || { cat "$WORK/game.log"; fail "the program ended"; }
     rm -f "$WORK/shots"/*
     (cd "$WORK/shots" && weston-screenshooter >/dev/null 2>&1)
     shot=$(ls "$WORK/shots"/*.png 2>/dev/null | head -n 1)
-    [ -n "$shot" ] || continue
-    origin=$("$READ_BOARD" "$shot" "$WORK/play/MAJ8B.BMP" 2>/dev/null | head -n 1)
-    [ -n "$origin" ] && break
-done
-[ -n "$origin" ] || fail "no start screen on the compositor's screenshot"
+    [ -n "$shot" ] && origin=$("$READ_BOARD" "$shot" "$WORK/play/MAJ8B.BMP" 2>/dev/null | head -n 1) && [ -n "$origin" ]
+}
+wait_until "no start screen on the compositor's screenshot" start_screen_shot
 read -r ox oy <<<"$origin"
 # The felt in its colour and, all over the canvas, alpha at its full value.
 felt=$(convert "$shot" -format "%[pixel:p{$((ox + 300)),$((oy + 200))}]" info:)
