@@ -246,7 +246,10 @@ void Pause(int hundredths) {
     EndIfCloseRequested();
 }
 
-void Beep() { TheHost().beep(); }
+// The beep is a sound too, and takes no time.
+void Beep() {
+    if (OptionOn(Option::Sound)) TheHost().beep();
+}
 
 int SecondsSinceMidnight() { return TheHost().secondsSinceMidnight(); }
 

@@ -47,7 +47,8 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // A normal game on a laid-out board: the miss, a hold by P and P again, the match; the
+    // A normal game on a laid-out board: the miss with a beep for its first tile picked again, a
+// hold by P and P again, the match; the
     // run ends a second after the last click. `items` are chosen first, while idle.
     std::vector<Seen> playGame(HeadlessHost& h, const std::vector<std::string>& items) {
         std::vector<Seen> seen;
@@ -74,23 +75,25 @@ protected:
             BoardKind[CellNumber(kPairB.col, kPairB.row)] = 33;
             DrawBoard();
             h.click(MiddleX(kCovered), MiddleY(kCovered), 1000);
+            h.click(MiddleX(kCovered), MiddleY(kCovered), 1000);  // picked already: a beep
             h.pressKey(Key::Hold, 1000);
             h.pressKey(Key::Hold, 1000);
             h.click(MiddleX(kOther), MiddleY(kOther), 1000);
             h.click(MiddleX(kPairA), MiddleY(kPairA), 1000);
             h.click(MiddleX(kPairB), MiddleY(kPairB), 1000);
-            h.limit = h.now + 7'000'000;
+            h.limit = h.now + 8'000'000;
         };
         EXPECT_EQ(RunProgram(h), HeadlessHost::kTimeLimit);
         return seen;
     }
 };
 
-// Sound off, chosen while idle and kept by the host, makes the next run's game silent with
-// every stop where it was with sound: each sound is waited out for its length instead.
+// Sound off, chosen while idle and kept by the host, makes the next run's game silent, beeps
+// included, with every stop where it was with sound: each sound is waited out for its length.
 TEST_F(OptionsTest, SoundOffIsKeptAndKeepsTheTiming) {
     std::vector<Seen> withSound = playGame(host, {});
     ASSERT_EQ(host.sounds.size(), 4u);
+    EXPECT_EQ(host.beeps, 1);
     EXPECT_TRUE(host.menuChecked.at("OPT1"));
 
     HeadlessHost chooser;
@@ -105,6 +108,7 @@ TEST_F(OptionsTest, SoundOffIsKeptAndKeepsTheTiming) {
     EXPECT_FALSE(quiet.menuChecked.at("OPT1"));
     EXPECT_FALSE(quiet.soundUsed);
     EXPECT_TRUE(quiet.sounds.empty());
+    EXPECT_EQ(quiet.beeps, 0);
     ASSERT_EQ(quiet.silentSounds.size(), host.sounds.size());
     for (std::size_t i = 0; i < host.sounds.size(); ++i) {
         EXPECT_EQ(quiet.silentSounds[i].name, host.sounds[i].name);
