@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -35,7 +36,11 @@ QFont CellFont(int pixelSize) {
     if (!checked) {
         checked = true;
         QString used = QFontInfo(font).family();
-        if (used != kFontFamily && used != kFontFamilyJapanese)
+        // A platform without fonts, as Qt's minimal one, draws each character as a box.
+        if (used.isEmpty())
+            std::fprintf(stderr, "zelmora: font %s is missing: the platform \"%s\" has no fonts, so each character "
+                         "shows as a box\n", kFontFamily, QGuiApplication::platformName().toUtf8().constData());
+        else if (used != kFontFamily && used != kFontFamilyJapanese)
             std::fprintf(stderr, "zelmora: font %s is missing; text uses %s, clipped to its cells\n", kFontFamily,
                          used.toUtf8().constData());
     }

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -50,10 +51,12 @@
 #include "pause_schedule.h"
 #include "scaled_view.h"
 #include "sdl_audio.h"
+#include "start_environment.h"
 #include "tick_timer.h"
 #include "runtime/sound_file.h"
 #include "runtime/translate.h"
 #include "runtime/window.h"
+#include "window_state.h"
 #include "x11_put.h"
 
 namespace {
@@ -77,10 +80,7 @@ bool ReportGameKey(QKeyEvent* e) {
     return true;
 }
 
-// The window's place, size and full-screen state, kept between runs in the player's
-// config folder.
-QSettings WindowSettings() { return QSettings("zelmora", "window"); }
-// The player's options beside it.
+// The player's options, kept between runs beside the window's state in the config folder.
 QSettings OptionSettings() { return QSettings("zelmora", "options"); }
 const char* OptionKey(Option option) { return option == Option::Sound ? "sound" : "clearPickMark"; }
 
@@ -386,10 +386,7 @@ QtHost::QtHost() : impl(std::make_unique<Impl>()) {}
 
 QtHost::~QtHost() {
     if (MainForm* form = impl->form) {
-        QSettings settings = WindowSettings();
-        settings.setValue("place", form->normalPlace);
-        settings.setValue("maximized", form->isMaximized());
-        settings.setValue("fullScreen", form->isFullScreen());
+        SaveWindowState({form->normalPlace, form->isMaximized(), form->isFullScreen()});
         delete form;
     }
 }
@@ -434,15 +431,16 @@ void QtHost::openWindow(const WindowSpec& spec) {
                      [form] { form->setWindowState(form->windowState() ^ Qt::WindowFullScreen); });
     // The client area is the canvas at its natural size, or the place and size the window
     // had when the program last ended; made smaller where the screen is smaller.
-    QSettings settings = WindowSettings();
-    QRect place(QPoint(spec.x, spec.y), QSize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height()));
-    place = settings.value("place", place).toRect();
+    WindowState kept = ReadWindowState(
+        {QRect(QPoint(spec.x, spec.y), QSize(spec.canvasWidth, spec.canvasHeight + form->menuBar()->sizeHint().height()))},
+        impl->view->minimumSize());
+    QRect place = kept.place;
     form->resize(place.size());
     form->move(place.topLeft());
     form->normalPlace = place;
     Qt::WindowStates state;
-    if (settings.value("maximized").toBool()) state |= Qt::WindowMaximized;
-    if (settings.value("fullScreen").toBool()) state |= Qt::WindowFullScreen;
+    if (kept.maximized) state |= Qt::WindowMaximized;
+    if (kept.fullScreen) state |= Qt::WindowFullScreen;
     form->setWindowState(state);
     form->showOnScreen();
     // Window managers may place a window anew when they map it.
@@ -628,15 +626,22 @@ private:
 // told in one line and ends the program with status 1; after a good start they are shown.
 std::string heldMessages;
 
+// Why Qt could not start: no plugin of the name it was given, as a message before its last
+// says, or no display to connect to.
+std::string WhyNoStart() {
+    static const QRegularExpression missing("Could not find the Qt platform plugin \"([^\"]*)\"");
+    QRegularExpressionMatch plugin = missing.match(QString::fromStdString(heldMessages));
+    if (plugin.hasMatch()) return "there is no Qt platform plugin \"" + plugin.captured(1).toStdString() + "\" (QT_QPA_PLATFORM)";
+    bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
+    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const char* name = std::getenv(variable);
+    if (name && *name) return std::string("cannot open the display \"") + name + "\"";
+    return std::string("cannot open the display (") + variable + " is not set)";
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains("platform plugin")) {
-        bool wayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland");
-        const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
-        const char* name = std::getenv(variable);
-        if (name && *name)
-            std::fprintf(stderr, "zelmora: cannot open the display \"%s\"\n", name);
-        else
-            std::fprintf(stderr, "zelmora: cannot open the display (%s is not set)\n", variable);
+        std::fprintf(stderr, "zelmora: %s\n", WhyNoStart().c_str());
         RuntimeFolder::remove();
         std::_Exit(1);
     }
@@ -680,7 +685,7 @@ struct QtApplication::Impl {
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
             QCoreApplication::installTranslator(&qtLabels);
-        if (language != "en") searchMenuTypeface();
+        if (ShowsOriginals()) searchMenuTypeface();
     }
     ~Impl() {
         if (typefaceSearch.joinable()) typefaceSearch.join();
@@ -705,6 +710,7 @@ struct QtApplication::Impl {
 };
 
 QtApplication::QtApplication(int& argc, char** argv) {
+    MendStartEnvironment();
     // Device scales as the desktop sets them (125 %, 150 %): the canvas fills its view at
     // any ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

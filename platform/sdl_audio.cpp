@@ -39,13 +39,13 @@ SDL_AudioDeviceID Open(const SdlLibrary* sdl, const SDL_AudioSpec& want, SDL_Aud
 
 // The sound library's drivers report a missing device on stderr through ALSA's error
 // handler; the program says nothing about it, since it simply stays silent. ALSA is loaded
-// here, as the sound library is, when the first game starts.
+// with the sound library, when the first game starts.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
-void QuietenAlsa() {
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!alsa) return;
-    auto setHandler = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+void QuietenAlsa(const SdlLibrary* sdl) {
+    if (!sdl->alsa) return;
+    auto setHandler =
+        reinterpret_cast<decltype(&snd_lib_error_set_handler)>(dlsym(sdl->alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(QuietAlsa);
 }
 
@@ -53,7 +53,7 @@ bool Probe() {
     const SdlLibrary* sdl = Sdl();
     if (!sdl) return false;
     std::lock_guard hold(sdl->inUse);
-    QuietenAlsa();
+    QuietenAlsa(sdl);
     bool found = false;
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec have;
@@ -62,6 +62,9 @@ bool Probe() {
         found = device != 0;
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // What the library keeps for each thread, as its error text, is freed only when asked,
+    // and this may be a thread of its own that ends now.
+    sdl->TLSCleanup();
     return found;
 }
 
@@ -88,6 +91,7 @@ void SdlAudio::rest() {
     worker = std::thread([] {
         std::lock_guard hold(Sdl()->inUse);
         Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl()->TLSCleanup();
     });
 }
 

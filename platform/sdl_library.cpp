@@ -15,6 +15,10 @@ const SdlLibrary* loaded = nullptr;
 std::string failure;
 
 void Load() {
+    // ALSA is opened before the sound library: opened first as the library's dependency and
+    // then again by the library itself, the loader would drop, unfreed, its list of what ALSA
+    // depends on.
+    library.alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     void* handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         failure = std::string("the sound library cannot be loaded: ") + dlerror();
@@ -44,6 +48,7 @@ void Load() {
     take(library.GetQueuedAudioSize, "SDL_GetQueuedAudioSize");
     take(library.GetTicks64, "SDL_GetTicks64");
     take(library.Delay, "SDL_Delay");
+    take(library.TLSCleanup, "SDL_TLSCleanup");
     if (!complete) return;
     // The program's own handlers end it on SIGTERM and SIGINT.
     library.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

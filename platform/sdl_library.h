@@ -13,6 +13,9 @@ struct SdlLibrary {
     // The library's hints and subsystems are not for two threads at once: the device probe
     // and the stop run in the background while the WAV loader may decode. Held around each.
     mutable std::mutex inUse;
+    // ALSA's library, which the sound library links and opens once more itself; nullptr
+    // without it.
+    void* alsa;
 
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_GetError) GetError;
@@ -30,6 +33,7 @@ struct SdlLibrary {
     decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
     decltype(&SDL_GetTicks64) GetTicks64;
     decltype(&SDL_Delay) Delay;
+    decltype(&SDL_TLSCleanup) TLSCleanup;
 };
 
 // The library, loaded at the first call from any thread; nullptr when it cannot be loaded,

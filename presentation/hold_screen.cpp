@@ -27,7 +27,7 @@ void ShowHoldScreen() {
     FillBox(Felt, 3);
     DrawBox(Felt, 0);
     WriteMessage("PAUSE", 272, 222, 0, 14);  // centred on the felt, on the line of the other messages
-    ShowCanvasLine(kGoOnLine, Translate("P ｷｰか盤をｸﾘｯｸすると再開します"));
+    ShowCanvasLine(kGoOnLine, Translate(Zelmora::Text("P ｷｰか盤をｸﾘｯｸすると再開します")));
 }
 
 void HideHoldScreen() {

@@ -23,6 +23,7 @@
 #include "host.h"
 #include "program.h"
 #include "service_state.h"
+#include "translate.h"
 #include "window.h"
 
 namespace {
@@ -72,7 +73,7 @@ bool WriteAt(int fd, const std::string& bytes, long long offset) {
 }
 
 [[noreturn]] void FailOpen(const std::string& fileName, const std::string& why) {
-    RaiseFileError(75, fileName, "cannot be opened", why);
+    RaiseFileError(75, fileName, Zelmora::Text("cannot be opened"), why);
 }
 
 // A descriptor closed when it goes out of scope, also when a close of the window ends the
@@ -272,7 +273,7 @@ int NewFile(const LockedFile& file, bool& named) {
 
 [[noreturn]] void FailSave(const LockedFile& file, int error, const char* after = "") {
     bool full = error == ENOSPC || error == EDQUOT;
-    RaiseFileError(67, file.name, full ? "cannot be saved: the disk is full" : "cannot be saved",
+    RaiseFileError(67, file.name, full ? Zelmora::Text("cannot be saved: the disk is full") : Zelmora::Text("cannot be saved"),
                    "cannot save " + Where(file.name, error) + after);
 }
 
@@ -329,13 +330,13 @@ void OpenLockedFile(const std::string& fileName, LockedFile& file) {
 
 void ReadLockedFile(const LockedFile& file, long long offset, std::string& bytes) {
     std::size_t wanted = bytes.size();
-    if (!ReadAt(file.fd, bytes, offset)) RaiseFileError(75, file.name, "cannot be read", "cannot read " + Where(file.name, errno));
+    if (!ReadAt(file.fd, bytes, offset)) RaiseFileError(75, file.name, Zelmora::Text("cannot be read"), "cannot read " + Where(file.name, errno));
     bytes.resize(wanted, '\0');
 }
 
 void SaveLockedFile(const LockedFile& file, const FileChanges& changes) {
     if (!file.locked)
-        RaiseFileError(75, file.name, "is in use by another program",
+        RaiseFileError(75, file.name, Zelmora::Text("is in use by another program"),
                        "cannot save " + InWorkingFolder(file.name) + ": another program kept it locked for " +
                            std::to_string(kLockWaitMs / 1000) + " seconds");
     FileChanges runs = Joined(changes);

@@ -52,8 +52,8 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
     auto refuse = [&](int number, const char* problem, const std::string& what) {
         RaiseFileError(number, name, problem, "\"" + name + "\" " + what);
     };
-    auto damaged = [&](const std::string& what) { refuse(75, "is a damaged bitmap file", what); };
-    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') refuse(75, "is not a bitmap file", "is not a bitmap file");
+    auto damaged = [&](const std::string& what) { refuse(75, Zelmora::Text("is a damaged bitmap file"), what); };
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') refuse(75, Zelmora::Text("is not a bitmap file"), "is not a bitmap file");
     std::uint32_t offBits = Le32(&head[10]);
     std::uint32_t headerSize = Le32(&head[14]);
     long long w, h;
@@ -80,9 +80,9 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
         damaged("has " + std::to_string(bitCount) + " bits per pixel");
     bool bitFields = compression == 3 && (bitCount == 16 || bitCount == 32);
     if (compression != 0 && !bitFields)
-        refuse(75, "is a compressed bitmap file, which the game does not read",
+        refuse(75, Zelmora::Text("is a compressed bitmap file, which the game does not read"),
                "is compressed (method " + std::to_string(compression) + "), not read");
-    if (w * h > kMaxPicturePixels) refuse(7, "is too large a picture", "is a bitmap of " + size + " pixels, too large");
+    if (w * h > kMaxPicturePixels) refuse(7, Zelmora::Text("is too large a picture"), "is a bitmap of " + size + " pixels, too large");
     long long colors = bitCount > 8 ? 0 : colorsUsed ? colorsUsed : 1 << bitCount;
     if (colors > 256) damaged("has a colour table of " + std::to_string(colors) + " colours");
     // The newer headers hold the masks; the first two are followed by them.
@@ -95,7 +95,7 @@ std::size_t CheckBitmapHeader(const std::string& name, const std::vector<unsigne
     long long stride = (w * bitCount + 31) / 32 * 4;
     auto needed = std::size_t(offBits + stride * h);
     if (needed > fileSize)
-        refuse(75, "is cut short",
+        refuse(75, Zelmora::Text("is cut short"),
                "holds " + std::to_string(fileSize) + " bytes: its " + size + " pixels need " + std::to_string(needed));
     return needed;
 }
@@ -116,13 +116,13 @@ Picture ReadPictureFile(const std::string& fileName) {
         // which may be in another language, go to standard error.
         struct stat st;
         bool found = stat(fileName.c_str(), &st) == 0;
-        const char* problem = !found && errno == ENOENT        ? "is missing"
-                              : found && S_ISDIR(st.st_mode) ? "is a folder, not a file"
-                                                             : "cannot be opened";
+        const char* problem = !found && errno == ENOENT        ? Zelmora::Text("is missing")
+                              : found && S_ISDIR(st.st_mode) ? Zelmora::Text("is a folder, not a file")
+                                                             : Zelmora::Text("cannot be opened");
         RaiseFileError(63, fileName, problem, "cannot open " + InWorkingFolder(fileName) + ": " + why);
     }
     auto unreadable = [&] {
-        RaiseFileError(75, fileName, "cannot be read", "cannot read " + InWorkingFolder(fileName) + ": " + why);
+        RaiseFileError(75, fileName, Zelmora::Text("cannot be read"), "cannot read " + InWorkingFolder(fileName) + ": " + why);
     };
     std::vector<unsigned char> bytes;
     constexpr std::size_t kHeaderBytes = 54;  // the file header and the common part of the info header
@@ -132,13 +132,13 @@ Picture ReadPictureFile(const std::string& fileName) {
     try {
         if (!file.read(bytes.size(), needed - bytes.size(), bytes, why)) unreadable();
         if (bytes.size() < needed)
-            RaiseFileError(75, fileName, "is cut short",
+            RaiseFileError(75, fileName, Zelmora::Text("is cut short"),
                            InWorkingFolder(fileName) + " became shorter while it was read");
         if (!TheHost().decodeImage(bytes.data(), bytes.size(), "BMP", p))
-            RaiseFileError(75, fileName, "is a damaged bitmap file",
+            RaiseFileError(75, fileName, Zelmora::Text("is a damaged bitmap file"),
                            "\"" + fileName + "\" is a bitmap file that cannot be decoded");
     } catch (const std::bad_alloc&) {
-        RaiseFileError(7, fileName, "is too large a picture", "no memory for the image of \"" + fileName + "\"");
+        RaiseFileError(7, fileName, Zelmora::Text("is too large a picture"), "no memory for the image of \"" + fileName + "\"");
     }
     return p;
 }
@@ -211,13 +211,14 @@ void DrawPicture(Picture* dest, const Picture& picture, int x, int y) {
     CopyBlock(dest, x, y, picture.width, picture.height, &picture, 0, 0);
 }
 
-int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon) {
+int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon,
+                   const std::vector<std::string>& args) {
     if (buttons < 0 || buttons > 5 || icon < 0 || icon > 4)
         RaiseError(5, "bad argument: message box buttons " + std::to_string(buttons) + ", icon " + std::to_string(icon));
     FlushCanvas();
     // A text that the caller composed from a translated template is not in the catalogue
     // and shows as it is.
-    return TheHost().messageBox(Translate(title), Translate(text), buttons, icon);
+    return TheHost().messageBox(Translate(title), Translate(text, args), buttons, icon);
 }
 
 bool PlaySound(const std::string& fileName) {

@@ -41,8 +41,9 @@ void DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, int
 // Modal box owned by the main window. buttons: 0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
 // 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel. icon: 0 stop, 1 question, 2 exclamation,
 // 3 information, 4 none. Result: 0 OK, 1 Cancel, 2 Abort, 3 Retry, 4 Ignore, 5 Yes, 6 No.
-// The title and the text are shown translated (translate.h).
-int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon);
+// The title and the text are shown translated (translate.h), `args` put in the text's "%1" ….
+int ShowMessageBox(const std::string& title, const std::string& text, int buttons, int icon,
+                   const std::vector<std::string>& args = {});
 
 // Plays the sound file `fileName` and returns when it has been heard to its end. A file that
 // cannot be read or played (missing, damaged, no memory for it) is silent at once: false.

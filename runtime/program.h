@@ -10,7 +10,7 @@ class Host;
 // A numbered runtime error, raised by a service that fails; the shell's error trap catches it.
 // `what` says in English what failed and why, for the line on standard error. An error of a
 // data file or the score file also names the file by its bare name, and says in a few plain
-// words for the player what is wrong with it ("is not a bitmap file").
+// words for the player what is wrong with it ("is not a bitmap file", a text of the catalogues).
 struct RuntimeError {
     int number;
     std::string what;

@@ -11,6 +11,7 @@
 #include "locked_file.h"
 #include "program.h"
 #include "service_state.h"
+#include "translate.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void ReadRecord(int fileNumber, std::int32_t recordNumber) {
     long long start = (recordNumber - 1LL) * file.recordLength;
     std::string holds = "\"" + file.disk.name + "\" holds " + std::to_string(file.length) + " bytes: record " +
                         std::to_string(recordNumber);
-    const char* problem = file.length == 0 ? "is empty" : "is cut short";
+    const char* problem = file.length == 0 ? Zelmora::Text("is empty") : Zelmora::Text("is cut short");
     if (start > file.length) RaiseFileError(70, file.disk.name, problem, holds + " starts beyond its end");
     if (start + file.recordLength > file.length)
         RaiseFileError(54, file.disk.name, problem, holds + " is not wholly inside it");

@@ -31,8 +31,24 @@ bool IsCLocale(const std::string& locale) {
     return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
 }
 
-// The language part of a locale name: "ja" of "ja_JP.UTF-8".
-std::string LanguageOf(const std::string& locale) { return locale.substr(0, locale.find_first_of("_.@")); }
+// The catalogues there are, by name.
+const char* const kCatalogues[] = {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "zh_CN", "ko"};
+
+// The language of a locale name or of an entry of LANGUAGE that the window can speak, or ""
+// when it has none: "ja" of "ja_JP.UTF-8", "de" of "de_AT". Portuguese of any country reads
+// the Brazilian catalogue; Chinese reads the simplified one where that is the written form,
+// and none where the traditional one is.
+std::string OurLanguage(const std::string& locale) {
+    std::string name = locale.substr(0, locale.find_first_of(".@"));
+    std::string language = name.substr(0, name.find('_'));
+    std::string territory = name.size() > language.size() ? name.substr(language.size() + 1) : "";
+    if (language == "ja") return language;
+    if (language == "pt") return "pt_BR";
+    if (language == "zh") return territory == "TW" || territory == "HK" || territory == "MO" ? "" : "zh_CN";
+    for (const char* catalogue : kCatalogues)
+        if (language == catalogue) return language;
+    return "";
+}
 
 std::vector<std::string> CatalogueFolders() {
     if (!catalogueFolder.empty()) return {catalogueFolder};
@@ -60,10 +76,16 @@ std::string ChosenLanguage() {
         std::string entry = list.substr(start, end - start);
         start = end + 1;
         if (IsCLocale(entry)) return "";
-        std::string language = LanguageOf(entry);
-        if (language == "ja" || language == "en") return language;
+        std::string language = OurLanguage(entry);
+        if (!language.empty()) return language;
     }
-    return LanguageOf(locale) == "ja" ? "ja" : "en";
+    std::string language = OurLanguage(locale);
+    return language.empty() ? "en" : language;
+}
+
+bool ShowsOriginals() {
+    std::string language = ChosenLanguage();
+    return language.empty() || language == "ja";
 }
 
 void UseCatalogueFolder(const std::string& folder) { catalogueFolder = folder; }
@@ -74,11 +96,11 @@ namespace {
 void ChooseCatalogue() {
     translation.catalogueChosen = true;
     Host& host = TheHost();
-    std::string language = ChosenLanguage();
-    if (language != "en") {  // the originals need no catalogue
+    if (ShowsOriginals()) {  // the originals need no catalogue
         host.loadCatalogue("", "");
         return;
     }
+    std::string language = ChosenLanguage();
     std::vector<std::string> folders = CatalogueFolders();
     for (const std::string& folder : folders)
         if (host.loadCatalogue("zelmora_" + language, folder)) return;
@@ -96,20 +118,29 @@ std::string Translate(const std::string& source) {
     return TheHost().translate(source);
 }
 
-std::string Translate(const std::string& source, const std::string& arg) {
-    std::string text = Translate(source);
-    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + arg.size()))
-        text.replace(at, 2, arg);
-    return text;
+std::string Translate(const std::string& source, const std::vector<std::string>& args) {
+    std::string text = Translate(source), filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t n = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : args.size();
+        if (text[i] == '%' && n < args.size()) {
+            filled += args[n];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 std::string PlayerLine(const RuntimeError& error) {
-    if (error.file.empty() || ChosenLanguage() != "en") return "";
+    if (error.file.empty() || ShowsOriginals()) return "";
     std::string folder = WorkingFolder();
     const char* home = std::getenv("HOME");
     std::string prefix = home && *home ? home : "";
     while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
     if (prefix.size() > 1 && (folder == prefix || folder.rfind(prefix + "/", 0) == 0))
         folder = "~" + folder.substr(prefix.size());
-    return error.file + " in " + folder + " " + error.problem + ".";
+    //: The error box's line for the player: %1 a file, %2 its folder, %3 what is wrong with it,
+    //: one of the texts that begin "is" or "cannot".
+    return Translate(Zelmora::Text("%1 in %2 %3."), {error.file, folder, Translate(error.problem)});
 }

@@ -54,12 +54,14 @@ void WaitForMessages(bool idle) {
     AfterMessages();
 }
 
-// The captions in the player's language. A popup's access key is marked with "&" before the
-// look-up, so that a translation can put it on a letter of its own word ("&Game").
+// The title and captions in the player's language. A translation marks its own access keys
+// ("&Spiel"); an original caption gets its popup's key behind it, as "ｹﾞｰﾑ(&G)".
 WindowSpec Translated(WindowSpec spec) {
+    spec.title = Translate(spec.title);
     for (auto& popup : spec.popups) {
-        if (popup.accessKey) popup.caption += std::string("(&") + popup.accessKey + ")";
-        popup.caption = Translate(popup.caption);
+        std::string caption = Translate(popup.caption);
+        if (caption == popup.caption && popup.accessKey) caption += std::string("(&") + popup.accessKey + ")";
+        popup.caption = caption;
     }
     for (auto& item : spec.items)
         if (!item.caption.empty()) item.caption = Translate(item.caption);

@@ -24,27 +24,28 @@ namespace {
 
 WindowSpec MainFormSpec() {
     WindowSpec spec;
-    spec.title = "Zelmora for Windows";
+    spec.title = Zelmora::Text("Zelmora for Windows");
     spec.x = 37;
     spec.y = 44;
     spec.outerWidth = 674;
     spec.outerHeight = 590;
     spec.canvasWidth = 667;
     spec.canvasHeight = 544;
-    spec.popups = {{"PLAY0", "ｹﾞｰﾑ", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}, {"OPT0", "ｵﾌﾟｼｮﾝ", 'O'}};
+    spec.popups = {{"PLAY0", Zelmora::Text("ｹﾞｰﾑ"), 'G'}, {"HI0", Zelmora::Text("ﾊｲ ｽｺｱｰ"), 0},
+                   {"OPT0", Zelmora::Text("ｵﾌﾟｼｮﾝ"), 'O'}};
     // Each item with its selection handler.
     spec.items = {
-        {"PLAY0", "PLAY1", "ﾌﾟﾚｲ", "Ctrl+N", FE_PLAY1_ON},
-        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ ", "", FE_PLAY2_ON},
+        {"PLAY0", "PLAY1", Zelmora::Text("ﾌﾟﾚｲ"), "Ctrl+N", FE_PLAY1_ON},
+        {"PLAY0", "PLAY2", Zelmora::Text("ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "), "", FE_PLAY2_ON},
         {"PLAY0", "SEPA0", ""},
-        {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報", "", FE_VER_ON},
+        {"PLAY0", "VER", Zelmora::Text("ﾊﾞｰｼﾞｮﾝ情報"), "", FE_VER_ON},
         {"PLAY0", "SEPA1", ""},
-        {"PLAY0", "CLOSE0", "Zelmoraの終了", "Ctrl+Q", FE_CLOSE0_ON},
-        {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示", "", FE_HI1_ON},
+        {"PLAY0", "CLOSE0", Zelmora::Text("Zelmoraの終了"), "Ctrl+Q", FE_CLOSE0_ON},
+        {"HI0", "HI1", Zelmora::Text("ﾊｲ ｽｺｱｰの表示"), "", FE_HI1_ON},
         {"HI0", "SP101", ""},
-        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去", "", FE_HI2_ON},
-        {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", FE_OPT1_ON, true},
-        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", FE_OPT2_ON, true},
+        {"HI0", "HI2", Zelmora::Text("ﾊｲ ｽｺｱｰの消去"), "", FE_HI2_ON},
+        {"OPT0", "OPT1", Zelmora::Text("ｻｳﾝﾄﾞ"), "", FE_OPT1_ON, true},
+        {"OPT0", "OPT2", Zelmora::Text("見やすいﾏｰｸ"), "", FE_OPT2_ON, true},
     };
     spec.quitItem = "CLOSE0";  // during a game its shortcut closes the window
     return spec;
@@ -156,7 +157,7 @@ void CommandLoop() {
 // The box speaks to the player; the line on standard error says what failed, for a report.
 void ErrorTrap(const RuntimeError& error) {
     std::fprintf(stderr, "zelmora: error %d%s%s\n", error.number, error.what.empty() ? "" : ": ", error.what.c_str());
-    std::string text = Translate("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します", NumberToText(error.number));
+    std::string text = Translate(Zelmora::Text("ｴﾗｰ%1が発生しました、[OK]ｸﾘｯｸすると終了します"), {NumberToText(error.number)});
     std::string line = PlayerLine(error);
     if (!line.empty()) text += "\n" + line;
     ShowMessageBox("error", text, 0, 0);
@@ -172,12 +173,18 @@ void FE_OPT1_ON() { FlipOption(Option::Sound); }
 void FE_OPT2_ON() { FlipOption(Option::ClearPickMark); }
 
 void FE_VER_ON() {
-    ShowMessageBox("ﾊﾞｰｼﾞｮﾝ情報", "Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers", 0, 3);
+    // The original box gives no version of ours; a translation puts the program's in its "%1".
+    ShowMessageBox(Zelmora::Text("ﾊﾞｰｼﾞｮﾝ情報"),
+                   //: The About box: the name, "%1" the version, the copyright and the licence.
+                   Zelmora::Text("Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers"), 0, 3,
+                   {ZELMORA_VERSION});
 }
 
+// The options come in a paragraph of their own, which keeps the rules' translations as they are.
 void ShowHowToPlay() {
-    ShowMessageBox("遊び方",
-                   "同じ種類の牌を2つ、盤のどこからでも続けてクリックすると、その2つが消え、上の牌が落ちてきます。"
+    ShowMessageBox(Zelmora::Text("遊び方"),
+                   //: A paragraph on the rules, an empty line, then the keys, one a line.
+                   Translate(Zelmora::Text("同じ種類の牌を2つ、盤のどこからでも続けてクリックすると、その2つが消え、上の牌が落ちてきます。"
                    "裏向きの牌は選んでいる間だけ表が見えるので、見た牌を覚えておきましょう。"
                    "各ラウンドには制限時間があり、ラウンドごとに短くなります。"
                    "盤を全部消すと、残り時間×ラウンド数が得点に加わり、すぐに次のラウンドが始まります。"
@@ -187,7 +194,10 @@ void ShowHowToPlay() {
                    "P キーか Pause キーで一時停止して盤を隠し、もう一度押すか盤をクリックすると再開します。"
                    "ほかのウィンドウに切り替えたり最小化したりしても一時停止します。"
                    "F11 で全画面表示を切り替えます。"
-                   "矢印キーで盤の上のカーソルを動かし、スペースキーかリターンキーでその下の牌を選びます。Ctrl+G で Give Up します。Ctrl+N で新しいゲームを始め、Ctrl+Q で終了し、ゲームをしていない間は F1 でこの説明を表示します。"
-                   "ｵﾌﾟｼｮﾝ メニューの「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。",
+                   "矢印キーで盤の上のカーソルを動かし、スペースキーかリターンキーでその下の牌を選びます。Ctrl+G で Give Up します。Ctrl+N で新しいゲームを始め、Ctrl+Q で終了し、ゲームをしていない間は F1 でこの説明を表示します。")) +
+                       "\n\n" +
+                       //: The options, after the keys: the menu and its two items, as their captions.
+                       Translate(Zelmora::Text("ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。"
+                                               "どちらも次の起動まで覚えています。")),
                    0, 3);
 }

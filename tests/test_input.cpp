@@ -674,8 +674,8 @@ std::string GiveUpAtName(const ::testing::TestParamInfo<GiveUpAt>& info) {
 INSTANTIATE_TEST_SUITE_P(Keyboard, GiveUpKey,
                          ::testing::Values(GiveUpAt::FirstWait, GiveUpAt::SecondWait, GiveUpAt::Paused), GiveUpAtName);
 
-// Board keys pressed while the game is paused, during the round-clear pause or during the
-// pause after a miss are dropped: the cursor is where it was, and no pick is made. The
+// Board keys pressed while the game is paused, also several seen at once with the resume,
+// during the round-clear pause or during the pause after a miss are dropped: the cursor is where it was, and no pick is made. The
 // cursor is not drawn while paused.
 enum class Block { Paused, RoundClear, Miss };
 class KeysInABlock : public InputTest, public ::testing::WithParamInterface<Block> {};
@@ -690,7 +690,10 @@ TEST_P(KeysInABlock, AreDropped) {
             if (block == Block::Paused) {
                 h.pressKey(Key::Hold, 500);
                 Script(h, "RRDDP");
-                h.pressKey(Key::Hold, 500);
+                // Two arrows and the resume that the game sees in one wake.
+                h.pressKey(Key::Right, 500);
+                h.pressKey(Key::Down, 0);
+                h.pressKey(Key::Hold, 0);
             } else if (block == Block::Miss) {
                 h.click(TileX(0), TileY(0), 500, 20);  // row 0 of the columns 0, 1 and 2 holds
                 h.click(TileX(2), TileY(0), 500, 20);  // three different kinds

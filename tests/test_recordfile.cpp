@@ -567,7 +567,8 @@ TEST_F(RecordFileTest, ASaveKeepsTheFilesAclAndExtendedAttributes) {
 }
 
 // Beside the file, and in the folder a symbolic link leads to, only a new file of ours that a
-// killed save left under its exact name is removed; a folder under that name is left alone.
+// killed save left under its exact name is removed; a folder or a stranger's file under that
+// name is left alone.
 TEST_F(RecordFileTest, ASaveRemovesNothingButItsOwnLeftover) {
     for (const char* folder : {"own", "linked", "other", "taken"}) fs::create_directory(dir / folder);
     writeFile("own/rec.dat", Pattern(120));
@@ -592,6 +593,26 @@ TEST_F(RecordFileTest, ASaveRemovesNothingButItsOwnLeftover) {
     EXPECT_EQ(ErrorOf([this] { saveAll("(24)taken/rec.dat"); }), 0);
     EXPECT_EQ(fileBytes("taken/rec.dat"), WithHeads(Pattern(120)));
     EXPECT_EQ(fileBytes("taken/.rec.dat.saving/kept"), "x");
+
+    // A stranger's regular file under the exact name: another name's hard link, and, where the
+    // test may give it away, a file of another owner.
+    for (const char* folder : {"linked-file", "owned"}) {
+        if (std::string(folder) == "owned" && geteuid() != 0) continue;
+        SCOPED_TRACE(folder);
+        std::string here = std::string(folder) + "/";
+        fs::create_directory(dir / folder);
+        writeFile(here + "rec.dat", Pattern(120));
+        writeFile(here + "theirs", "theirs");
+        if (std::string(folder) == "owned") {
+            fs::rename(dir / (here + "theirs"), dir / (here + ".rec.dat.saving"));
+            ASSERT_EQ(chown((dir / (here + ".rec.dat.saving")).c_str(), 65534, 65534), 0);
+        } else {
+            fs::create_hard_link(dir / (here + "theirs"), dir / (here + ".rec.dat.saving"));
+        }
+        EXPECT_EQ(ErrorOf([this, here] { saveAll("(24)" + here + "rec.dat"); }), 0);
+        EXPECT_EQ(fileBytes(here + "rec.dat"), WithHeads(Pattern(120)));
+        EXPECT_EQ(fileBytes(here + ".rec.dat.saving"), "theirs");
+    }
 }
 
 }  // namespace

@@ -111,6 +111,39 @@ TEST(ScaledViewTest, AtAnyRatioNoCanvasPixelComesOutWiderThanItsNeighbours) {
     }
 }
 
+// Where a device pixel straddles an edge between black and white, its grey is the share of it
+// that the white pixel covers, blurred by no more than the smooth reduction from the whole
+// multiple k above the ratio r: at most (k / r - 1) / 2 of full white, and a rounding step.
+TEST(ScaledViewTest, AnEdgePixelsGreyIsTheShareTheWhitePixelCovers) {
+    constexpr int kStripesWidth = 16, kStripesHeight = 8;
+    std::vector<std::uint32_t> canvas(std::size_t(kStripesWidth) * kStripesHeight);
+    auto white = [](int x) { return x / 2 % 2 == 1; };
+    for (std::size_t i = 0; i < canvas.size(); ++i) canvas[i] = white(int(i % kStripesWidth)) ? 0xFFFFFF : 0x000000;
+    struct RatioCase {
+        double ratio;
+        int multiple;  // the smallest whole multiple at or above the ratio
+    };
+    for (RatioCase c : {RatioCase{1.25, 2}, RatioCase{1.625, 2}, RatioCase{1.75, 2}}) {
+        SCOPED_TRACE(c.ratio);
+        ScaledView v(kStripesWidth, kStripesHeight, int(kStripesWidth * c.ratio), int(kStripesHeight * c.ratio));
+        ASSERT_EQ(v.width, int(kStripesWidth * c.ratio));
+        std::vector<std::uint32_t> out = Render(v, canvas);
+        double blur = (c.multiple / c.ratio - 1) / 2 * 255 + 1;
+        int edges = 0;
+        for (int j = 0; j < v.width; ++j) {
+            // The canvas span [j / r, (j + 1) / r) that device pixel j covers, and its white part.
+            double from = j / c.ratio, to = (j + 1) / c.ratio, share = 0;
+            for (int x = int(from); x < to; ++x)
+                if (white(x)) share += std::min<double>(to, x + 1) - std::max<double>(from, x);
+            share /= to - from;
+            edges += share > 0 && share < 1;
+            int grey = int(out[std::size_t(v.height / 2) * v.viewWidth + j] & 0xFF);
+            EXPECT_NEAR(grey, share * 255, blur) << "at device pixel " << j << ", white covering " << share;
+        }
+        EXPECT_GE(edges, 4);
+    }
+}
+
 // A click lands on what is drawn under it: a device pixel that shows the inside of the Give
 // Up button (canvas 20..95 × 506..530, border excluded) or of a cell maps inside it, one that
 // shows the outside maps outside, at every scale and window size of the table.

@@ -78,6 +78,27 @@ TEST_P(StartupErrorTest, EndsThroughTheErrorTrapNamingWhatFailed) {
     // The box stands over the canvas as the first clearing left it, in the default
     // palette's colour 10; the score file is read after the window was blackened.
     EXPECT_EQ(host.screen[300 * 667 + 300], broken.name == std::string("qelvant_sc.dat") ? 0x000000u : 0x00FF00u);
+
+    // Under a translation the box adds a line for the player in that language: the German
+    // line differs from the English one, though both say "%1 in %2 %3.", only where the
+    // problem itself is translated.
+    std::string lines[2];
+    const char* locales[2] = {"en_US.UTF-8", "de_DE.UTF-8"};
+    for (int i = 0; i < 2; ++i) {
+        setenv("LANGUAGE", locales[i], 1);
+        setenv("LC_ALL", locales[i], 1);
+        host = HeadlessHost{};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(), 1);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        std::size_t second = host.boxes[0].text.find('\n');
+        ASSERT_NE(second, std::string::npos) << host.boxes[0].text;
+        lines[i] = host.boxes[0].text.substr(second + 1);
+    }
+    setenv("LANGUAGE", "C", 1);
+    setenv("LC_ALL", "C", 1);
+    EXPECT_NE(lines[0], lines[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -62,9 +62,19 @@ start "$base"
 expect_game "$base/zelmora"
 for f in $DATA_FILES; do same "$f" "$base/zelmora" || fail "$f was not copied"; done
 [ -f "$base/zelmora/.installed-data.sha256" ] || fail "no record of the copied files"
-grep -q "qelvant_sc.dat" "$base/zelmora/.installed-data.sha256" && fail "the score file is in the record of data files"
+# The record lists each data file but the score file with the installed file's checksum.
+(cd "$DATA" && sha256sum MAJ8B.BMP Figure.BMP OTO1.WAV OVER.WAV) | sort >"$TMP/installed-sums"
+sort "$base/zelmora/.installed-data.sha256" | cmp -s - "$TMP/installed-sums" ||
+    fail "the record of data files is: $(cat "$base/zelmora/.installed-data.sha256")"
 start "$base"
 expect_game "$base/zelmora"
+# An upgrade that changes a data file replaces the copy the earlier version put there.
+cp "$DATA/OVER.WAV" "$TMP/OVER.WAV.old"
+cp "$DATA/OTO1.WAV" "$DATA/OVER.WAV"
+start "$base"
+cp "$TMP/OVER.WAV.old" "$DATA/OVER.WAV"
+expect_game "$base/zelmora"
+cmp -s "$DATA/OTO1.WAV" "$base/zelmora/OVER.WAV" || fail "the upgraded OVER.WAV did not replace the old copy"
 
 # The data-file rules, each in a fresh play folder that a first start has filled: what the
 # case does to the folder | the file to look at | kept or replaced.
@@ -106,6 +116,44 @@ for c in "${cases[@]}"; do
     esac
     [ -z "$(ls -A "$TMP/outside")" ] || fail "$change: a file was made through a link: $(ls "$TMP/outside")"
 done
+
+# A data file the player cannot read, here a link to a file of no one's, is replaced without
+# a word; the file it pointed to is left alone.
+base=$TMP/unreadable
+mkdir -m 777 "$base"
+PLAYER=1 start "$base"
+echo secret >"$TMP/secret"
+chmod 000 "$TMP/secret"
+ln -sf "$TMP/secret" "$base/zelmora/Figure.BMP"
+PLAYER=1 start "$base"
+expect_game "$base/zelmora"
+[ ! -L "$base/zelmora/Figure.BMP" ] && same Figure.BMP "$base/zelmora" || fail "the unreadable Figure.BMP was not replaced"
+[ "$(stat -c %a "$TMP/secret")" = 0 ] && [ "$(cat "$TMP/secret")" = secret ] || fail "the link's target was changed"
+
+# Each start removes the private folders that killed starts before it left, and nothing else:
+# only this user's folders, of exactly the name it gives them, a minute old.
+base=$TMP/leftovers
+start "$base"
+play=$base/zelmora
+mkdir "$play/.zelmora-new.AbC123" "$play/.zelmora-new.Fresh1" "$play/.zelmora-new.abc" \
+    "$play/.zelmora-new.AbC1234" "$play/zelmora-new.AbC123" "$TMP/linked"
+cp "$DATA/MAJ8B.BMP" "$play/.zelmora-new.AbC123/"
+: >"$play/.zelmora-new.File12"
+ln -s "$TMP/linked" "$play/.zelmora-new.Link12"
+kept=".zelmora-new.Fresh1 .zelmora-new.abc .zelmora-new.AbC1234 zelmora-new.AbC123 .zelmora-new.File12 .zelmora-new.Link12"
+if [ "$(id -u)" = 0 ]; then
+    mkdir "$play/.zelmora-new.Other1"
+    chown 65534 "$play/.zelmora-new.Other1"
+    kept="$kept .zelmora-new.Other1"
+fi
+for f in "$play"/.zelmora-new.* "$play/zelmora-new.AbC123"; do
+    [ "$f" = "$play/.zelmora-new.Fresh1" ] || touch -h -d '2 minutes ago' "$f"
+done
+start "$base"
+[ "$status" = 0 ] && [ -e "$TMP/stub/ran" ] && [ ! -s "$TMP/err" ] || fail "status $status: $(cat "$TMP/err")"
+[ -e "$play/.zelmora-new.AbC123" ] && fail "a killed start's folder was left"
+for f in $kept; do [ -e "$play/$f" ] || [ -L "$play/$f" ] || fail "$f was removed"; done
+[ -d "$TMP/linked" ] || fail "the folder behind a link was removed"
 
 # What must not be opened, let alone copied, stops the command with one line and status 1,
 # without a hang: a named pipe as the score file, a folder as a bitmap, a pipe as the record.
@@ -176,7 +224,10 @@ cases=(
     "$TMP/a-file|zelmora: cannot create the play folder $TMP/a-file/zelmora: Not a directory"
     "$TMP/locked|zelmora: cannot create the play folder $TMP/locked/zelmora: Permission denied"
     "$TMP/full|zelmora: cannot write in the play folder $TMP/full/zelmora: Permission denied"
+    "$TMP/dangling|zelmora: the play folder $TMP/dangling/zelmora is a broken link to $TMP/nowhere"
 )
+mkdir "$TMP/dangling"
+ln -s "$TMP/nowhere" "$TMP/dangling/zelmora"
 for c in "${cases[@]}"; do
     IFS='|' read -r base message <<<"$c"
     PLAYER=1 start "$base"
@@ -184,6 +235,20 @@ for c in "${cases[@]}"; do
 done
 
 desktop-file-validate "$TREE/share/applications/org.zelmora.Zelmora.desktop" || fail "desktop entry rejected"
+# Every language has its catalogue, and the desktop entry and the metainfo speak it; Japanese,
+# the originals, has no catalogue, English is the entry's own.
+entry="$TREE/share/applications/org.zelmora.Zelmora.desktop"
+metainfo="$TREE/share/metainfo/org.zelmora.Zelmora.metainfo.xml"
+for language in en de fr es it pt_BR nl pl ru zh_CN ko ja; do
+    [ "$language" = ja ] || [ -s "$DATA/translations/zelmora_$language.qm" ] || fail "no zelmora_$language.qm installed"
+    [ "$language" = en ] && continue
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
+    done
+    # The summary, two paragraphs, five points and five keywords.
+    [ "$(grep -c "xml:lang=\"$language\"" "$metainfo")" = 13 ] ||
+        fail "the metainfo lacks the $language summary, description or keywords"
+done
 zcat "$TREE/share/man/man6/zelmora.6.gz" | groff -k -man -Tutf8 -ww -z 2>"$TMP/man.log"
 [ -s "$TMP/man.log" ] && fail "manual page warnings: $(cat "$TMP/man.log")"
 for n in 16 24 32 48 64 128 256; do

@@ -31,7 +31,8 @@ start_game() {
     await_main_window
 }
 await_main_window() {
-    WINDOW=$(await_window "^Zelmora for Windows$")
+    # "Zelmora" under the translations, the original title under Japanese and C.
+    WINDOW=$(await_window "^Zelmora( for Windows)?$")
     [ -n "$WINDOW" ] || fail "the main window did not appear"
     wait_until "the main window shows no felt" window_painted
 }
@@ -57,6 +58,17 @@ await_window() {
 # Whether a window of the program titled $1 is on the screen, or none is.
 window_shown() { [ -n "$(xdotool search --onlyvisible --all --pid "$GAME_PID" --name "$1" 2>/dev/null)" ]; }
 no_window_shown() { ! window_shown "$1"; }
+
+# A window of the program titled $1 is shown, by the title that X reports (xdotool
+# getwindowname; its search by name misses titles such as "Über Zelmora"); if not, SAW holds
+# the titles there are.
+title_shown() {
+    SAW=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
+        xdotool getwindowname "$w"
+    done | paste -sd '|')
+    grep -qxF "$1" <<<"${SAW//|/$'\n'}"
+}
+no_title_shown() { ! title_shown "$1"; }
 
 # The id of the open popup menu: the program's one window that the window manager does not
 # frame. Popups carry no process id, so they are found by the program's class.

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game from the keyboard in the real window, without a click: Ctrl+N starts it, the
-# arrows and Space remove three pairs, Ctrl+G gives up and the menus come back. Then F1,
-# after a menu opened with the mouse and closed with one Escape, still reaches the game.
+# arrows with Space, Return and the keypad's Enter remove three pairs, Ctrl+G gives up and
+# the menus come back. Then F1, after a menu opened with the mouse and closed with one
+# Escape, still reaches the game.
 . "$(dirname "$0")/common.bash"
 
 key() { xdotool key --delay 60 "$@"; }
@@ -37,17 +38,18 @@ cursor_moved_to() {
 
 # A checksum of the pixels of cell ($1, $2) on the screen.
 cell_sum() { import -window root -crop "37x47+$((OX + 10 + 38 * $1))+$((OY + 10 + 47 * $2))" -depth 8 rgb:- | md5sum; }
-# Space picks the tile under the cursor at ($2, $3), whose cell showed $1: the cell changes
-# with the cursor still on it, or its column drops.
-space_taken() {
+# A pick key picked the tile under the cursor at ($2, $3), whose cell showed $1: the cell
+# changes with the cursor still on it, or its column drops.
+pick_taken() {
     column_top_bare "$2" || { output_is "$2 $3" cursor_cell && output_differs "$1" cell_sum "$2" "$3"; }
 }
-# Space is pressed until the tile at ($1, $2) is taken. Pressed again on a first pick it only
-# beeps; a second pick, once taken, holds the program in its pauses until its column dropped.
-pick_with_space() {
+# The key $1 is pressed until the tile at ($2, $3) is taken. Pressed again on a first pick it
+# only beeps; a second pick, once taken, holds the program in its pauses until its column
+# dropped.
+pick_with() {
     local shown
-    shown=$(cell_sum "$1" "$2")
-    repeat_until "pair $pair: Space did not pick $1 $2" "key space" space_taken "$shown" "$1" "$2"
+    shown=$(cell_sum "$2" "$3")
+    repeat_until "pair $pair: $1 did not pick $2 $3" "key $1" pick_taken "$shown" "$2" "$3"
 }
 
 # Closes the box titled $1 with Return once it is shown, again until it is gone.
@@ -66,7 +68,10 @@ key Right
 wait_until "the first arrow did not show the cursor on the top-left cell" output_is "0 0" cursor_cell
 
 used=" "
+# The key that picks both tiles of each pair.
+pick_keys=(space Return KP_Enter)
 for pair in 1 2 3; do
+    pick=${pick_keys[pair - 1]}
     read_screen
     # Two open tiles of one kind in columns not used yet, neither in the top row.
     first="" second=""
@@ -89,9 +94,9 @@ for pair in 1 2 3; do
     read -r c2 r2 <<<"$second"
     used+="$c1 $c2 "
     wait_until "pair $pair: the cursor did not reach $c1 $r1" cursor_moved_to "$c1" "$r1"
-    pick_with_space "$c1" "$r1"
+    pick_with "$pick" "$c1" "$r1"
     wait_until "pair $pair: the cursor did not reach $c2 $r2" cursor_moved_to "$c2" "$r2"
-    pick_with_space "$c2" "$r2"
+    pick_with "$pick" "$c2" "$r2"
     for c in "$c1" "$c2"; do
         wait_until "pair $pair: the top of column $c is not felt: the pair was not removed" column_top_bare "$c"
     done

@@ -5,16 +5,6 @@
 # beside an installed program; and the error box, whose title stays "error" in English too.
 . "$(dirname "$0")/common.bash"
 
-# A window of the program titled $1 is shown, by the title that X reports (xdotool
-# getwindowname); if not, SAW holds the titles there are.
-title_shown() {
-    SAW=$(for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '' 2>/dev/null); do
-        xdotool getwindowname "$w"
-    done | paste -sd '|')
-    grep -qxF "$1" <<<"${SAW//|/$'\n'}"
-}
-no_title_shown() { ! title_shown "$1"; }
-
 # Installed, the program lies in libexec/zelmora and its catalogue in share/zelmora.
 INSTALLED="$PLAY/prefix/libexec/zelmora/zelmora"
 mkdir -p "$(dirname "$INSTALLED")" "$PLAY/prefix/share/zelmora/translations"
