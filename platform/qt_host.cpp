@@ -575,7 +575,9 @@ bool QtHost::keptOption(Option option, bool byDefault) {
 }
 
 void QtHost::useOption(Option option, bool on) {
-    OptionSettings().setValue(OptionKey(option), on);
+    QSettings settings = OptionSettings();
+    if (!settings.contains(OptionKey(option)) || settings.value(OptionKey(option)).toBool() != on)
+        settings.setValue(OptionKey(option), on);  // the file is left alone when it holds it already
     if (option != Option::Sound) return;
     impl->soundOn = on;
     if (!on) impl->audio.rest();
