@@ -129,23 +129,23 @@ F1: dieser Text, solange kein Spiel läuft</translation>
     </message>
     <message>
         <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit P oder einem Klick auf das Spielfeld</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>ｻｳﾝﾄﾞ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>見やすいﾏｰｸ</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutliche Auswahlmarkierung</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Optionen: „Ton“ schaltet die Klänge aus und ein; „Deutliche Auswahlmarkierung“ umrahmt jeden gewählten Stein in einer eigenen Farbe; beides bleibt für den nächsten Start erhalten</translation>
     </message>
 </context>
 </TS>

@@ -129,23 +129,23 @@ F1&#xa0;: ce texte, hors partie</translation>
     </message>
     <message>
         <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
-        <translation type="unfinished"></translation>
+        <translation>P ou un clic sur le plateau pour reprendre</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>ｻｳﾝﾄﾞ</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>見やすいﾏｰｸ</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque de sélection bien visible</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Options&#xa0;: «&#xa0;Son&#xa0;» coupe ou remet les sons&#xa0;; «&#xa0;Marque de sélection bien visible&#xa0;» entoure chaque tuile sélectionnée d’un cadre d’une couleur à part&#xa0;; les deux sont gardés pour le prochain lancement</translation>
     </message>
 </context>
 </TS>

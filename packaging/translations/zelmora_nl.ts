@@ -129,23 +129,23 @@ F1: deze tekst, als er geen spel bezig is</translation>
     </message>
     <message>
         <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
-        <translation type="unfinished"></translation>
+        <translation>P of een klik op het bord om verder te gaan</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>ｻｳﾝﾄﾞ</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <source>見やすいﾏｰｸ</source>
-        <translation type="unfinished"></translation>
+        <translation>Duidelijke selectiemarkering</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Opties: ‘Geluid’ zet de geluiden uit en aan; ‘Duidelijke selectiemarkering’ zet een rand in een eigen kleur om elke gekozen steen; beide blijven bewaard voor de volgende start</translation>
     </message>
 </context>
 </TS>

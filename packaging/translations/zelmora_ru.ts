@@ -129,23 +129,23 @@ F1: этот текст, пока игра не идёт</translation>
     </message>
     <message>
         <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
-        <translation type="unfinished"></translation>
+        <translation>P или щелчок по полю — продолжить</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>ｻｳﾝﾄﾞ</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>見やすいﾏｰｸ</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметная отметка выбора</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню «Настройки»: «Звук» выключает и включает звуки; «Заметная отметка выбора» обводит каждую выбранную плитку рамкой своего цвета; оба выбора сохраняются до следующего запуска</translation>
     </message>
 </context>
 </TS>
