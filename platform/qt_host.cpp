@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -80,8 +79,7 @@ bool ReportGameKey(QKeyEvent* e) {
     return true;
 }
 
-// The player's options, kept between runs beside the window's state in the config folder.
-QSettings OptionSettings() { return QSettings("zelmora", "options"); }
+// The player's options, kept between runs beside the window's state (window_state.h).
 const char* OptionKey(Option option) { return option == Option::Sound ? "sound" : "clearPickMark"; }
 
 // Shows the retained canvas as large as the view allows (scaled_view.h). Its pixels go
@@ -571,13 +569,11 @@ void QtHost::waitOutWave(const Wave& wave) {
 }
 
 bool QtHost::keptOption(Option option, bool byDefault) {
-    return OptionSettings().value(OptionKey(option), byDefault).toBool();
+    return ReadKeptOption(OptionKey(option), byDefault);
 }
 
 void QtHost::useOption(Option option, bool on) {
-    QSettings settings = OptionSettings();
-    if (!settings.contains(OptionKey(option)) || settings.value(OptionKey(option)).toBool() != on)
-        settings.setValue(OptionKey(option), on);  // the file is left alone when it holds it already
+    SaveKeptOption(OptionKey(option), on);
     if (option != Option::Sound) return;
     impl->soundOn = on;
     if (!on) impl->audio.rest();

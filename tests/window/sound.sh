@@ -41,10 +41,9 @@ done
 [ -n "$pair" ] || fail "no open pair on the board"
 read -r a b <<<"$pair"
 click_cell "${a%,*}" "${a#*,}"
-sleep 0.3
-click_cell "${b%,*}" "${b#*,}"
-# Taking the pair away, after both pick sounds, leaves felt at the top of its column.
-wait_until "the match did not happen" column_top_bare "${a%,*}"
+# Taking the pair away, after both pick sounds, leaves felt at the top of its column; a click
+# that comes while the first pick's silent sound holds the game is given again.
+repeat_until "the match did not happen" "click_cell ${b%,*} ${b#*,}" column_top_bare "${a%,*}"
 [ ! -e "$PLAY/audio.raw" ] || fail "with sound off the game opened the audio device"
 option_kept "sound=false" || fail "the next start lost Sound off"
 key ctrl+q
