@@ -16,12 +16,12 @@ void Doorbell::ring() {
 // FUTEX_WAIT_BITSET takes an absolute instant of the monotonic clock, so no clock is read
 // here; a ring between the look and the sleep changes the word, and the sleep then returns
 // at once.
-bool Doorbell::sleepUntil(Nanoseconds instant) {
+bool Doorbell::sleepUntil(Nanoseconds instant, bool (*stop)()) {
     timespec until{time_t(instant / 1000000000), long(instant % 1000000000)};
     sleeping.store(true, std::memory_order_seq_cst);
     while (state.load(std::memory_order_seq_cst) == kQuiet) {
         long r = syscall(SYS_futex, &state, FUTEX_WAIT_BITSET_PRIVATE, kQuiet, &until, nullptr, FUTEX_BITSET_MATCH_ANY);
-        if (r != 0 && errno == ETIMEDOUT) break;
+        if (r != 0 && (errno == ETIMEDOUT || (errno == EINTR && stop()))) break;
     }
     sleeping.store(false, std::memory_order_relaxed);
     return rung();

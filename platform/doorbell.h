@@ -17,8 +17,9 @@ public:
     bool take() { return state.exchange(kQuiet, std::memory_order_acq_rel) != kQuiet; }
     // When it first rang since the last take; only while rung().
     Nanoseconds rangAt() const { return at.load(std::memory_order_relaxed); }
-    // Blocks until it rings (returns at once if it has) or until `instant`; true: it rang.
-    bool sleepUntil(Nanoseconds instant);
+    // Blocks until it rings (returns at once if it has) or until `instant`, or until a
+    // signal after which `stop()` is true; true: it rang.
+    bool sleepUntil(Nanoseconds instant, bool (*stop)());
 
 private:
     static constexpr std::uint32_t kQuiet = 0, kRung = 1;

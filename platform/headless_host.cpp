@@ -165,12 +165,32 @@ void HeadlessHost::stall(std::int64_t us) { advance(us); }
 
 int HeadlessHost::secondsSinceMidnight() { return int((timeOfDay + now / 1000000) % 86400); }
 
-void HeadlessHost::playWave(const Wave& wave) {
+// A sound blocks for its length, heard or not.
+void HeadlessHost::blockFor(const Wave& wave, std::vector<Sound>& kept) {
     if (onBlock) onBlock("sound");
     auto length = std::int64_t(wave.seconds() * 1e6);
-    sounds.push_back({wave.name, now, length});
+    kept.push_back({wave.name, now, length});
     advance(length);
     pauses.restart();
+}
+
+void HeadlessHost::playWave(const Wave& wave) { blockFor(wave, sounds); }
+
+void HeadlessHost::waitOutWave(const Wave& wave) { blockFor(wave, silentSounds); }
+
+void HeadlessHost::showCanvasLine(Rect area, const std::string& text) {
+    lineArea = text.empty() ? kNoRect : area;
+    line = text;
+}
+
+bool HeadlessHost::keptOption(Option option, bool byDefault) {
+    auto kept = keptOptions.find(option);
+    return kept == keptOptions.end() ? byDefault : kept->second;
+}
+
+void HeadlessHost::useOption(Option option, bool on) {
+    if (option == Option::Sound) soundUsed = on;
+    keptOptions[option] = on;
 }
 
 int RunWithoutScreen(int argc, char** argv, int (*body)(int, char**)) {

@@ -77,6 +77,15 @@ public:
     std::map<std::string, bool> menuEnabled;
     std::vector<std::pair<std::string, bool>> menuLog;
     Rect cursor = kNoRect;                 // the board cursor the window draws; kNoRect: none
+    std::vector<Rect> pickRings;           // the rings of the clear pick mark the window draws
+    Rect lineArea = kNoRect;               // the line of text the window draws over the canvas
+    std::string line;
+    std::map<std::string, bool> menuChecked;
+    // The options as the host keeps them between runs: a test hands them to the next run's
+    // host. Missing: none kept yet.
+    std::map<Option, bool> keptOptions;
+    bool soundUsed = true;                 // the program's Sound option, as last told
+    std::vector<Sound> silentSounds;       // the sounds waited out without a sound
     int frames = 0;                        // how often the canvas was shown
     int wakes = 0;                         // how often a pause's wait moved the clock on
     std::vector<std::uint32_t> screen;     // what the window shows: the canvas as last shown
@@ -88,11 +97,17 @@ public:
     void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
     void showBoardCursor(Rect cell) override;
+    void showPickRings(const std::vector<Rect>& tiles) override { pickRings = tiles; }
+    void showCanvasLine(Rect area, const std::string& text) override;
+    void setMenuItemChecked(const std::string& item, bool checked) override { menuChecked[item] = checked; }
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds, int quietPasses) override;
     int secondsSinceMidnight() override;
     void playWave(const struct Wave& wave) override;
     void beep() override { ++beeps; }
+    void waitOutWave(const struct Wave& wave) override;
+    bool keptOption(Option option, bool byDefault) override;
+    void useOption(Option option, bool on) override;
 
     // The program is stopped for `us` microseconds, as a busy or suspended machine may stop
     // it at any moment: the virtual clock moves on, and nothing else happens.
@@ -111,6 +126,7 @@ private:
     Wake waitForMessage() override;
     std::int64_t lastScripted() const;
     void advance(std::int64_t us);
+    void blockFor(const struct Wave& wave, std::vector<Sound>& kept);
     void deliverDue();
 };
 

@@ -43,9 +43,14 @@ inline long ClockSleep(const __kernel_timespec& t) {
 }
 
 // An instant already past returns at once. The clock is not read first: at 100 passes a
-// second a read on every pass costs more than the rare sleep that needs none.
-inline void SleepUntil(Nanoseconds instant) {
+// second a read on every pass costs more than the rare sleep that needs none. A signal
+// after which `stop()` is true ends the sleep early.
+template <class Stop>
+inline void SleepUntil(Nanoseconds instant, Stop stop) {
     __kernel_timespec t{instant / 1000000000, instant % 1000000000};
-    while (ClockSleep(t) == -EINTR) {
+    while (ClockSleep(t) == -EINTR && !stop()) {
     }
+}
+inline void SleepUntil(Nanoseconds instant) {
+    SleepUntil(instant, [] { return false; });
 }

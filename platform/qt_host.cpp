@@ -5,10 +5,7 @@
 // work has something for it (loop_watch.h).
 #include "qt_host.h"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -47,12 +44,15 @@
 #include <utility>
 #include <vector>
 
+#include "end_signals.h"
 #include "loop_watch.h"
+#include "overlays.h"
 #include "pause_schedule.h"
 #include "scaled_view.h"
 #include "sdl_audio.h"
 #include "start_environment.h"
 #include "tick_timer.h"
+#include "runtime/sound_file.h"
 #include "runtime/translate.h"
 #include "runtime/window.h"
 #include "window_state.h"
@@ -79,9 +79,8 @@ bool ReportGameKey(QKeyEvent* e) {
     return true;
 }
 
-// The board cursor's look, opaque: two pixels of yellow with a dark pixel inside them, seen
-// alike on tile faces, the tile back and the felt.
-constexpr std::uint32_t kCursorColor = 0xFFFFD600, kCursorEdge = 0xFF281800;
+// The player's options, kept between runs beside the window's state (window_state.h).
+const char* OptionKey(Option option) { return option == Option::Sound ? "sound" : "clearPickMark"; }
 
 // Shows the retained canvas as large as the view allows (scaled_view.h). Its pixels go
 // straight into the window's backing store, in device pixels: on an expose, a resize or a
@@ -99,7 +98,7 @@ public:
     // The retained canvas, 0xRRGGBB, as last shown: the program's own, which it changes only
     // between two showings, never while Qt's loop runs. Black until the first.
     const std::uint32_t* pixels = nullptr;
-    Rect cursor = kNoRect;  // the board cursor's rectangle in canvas pixels
+    Overlays overlays;  // the board cursor, the rings of the clear pick mark, the held board's line
 
     // Puts the canvas area `r` on the screen now. false: it was left to Qt's paint, since
     // the area touches the view's edge, which device pixels it shares with its neighbours,
@@ -140,12 +139,14 @@ public:
         return device / l.scale - QPointF(l.offset);
     }
 
-    // Puts the board cursor on `r` (kNoRect: none): the canvas areas it leaves and enters
-    // are shown again, with the cursor over them.
-    void showCursor(Rect r) {
-        Rect old = cursor;
-        cursor = r;
-        for (Rect area : {old, r})
+    // Changes what is drawn over the canvas: the canvas areas it leaves and enters are shown
+    // again, with the new overlays over them.
+    template <class Change>
+    void changeOverlays(Change change) {
+        std::vector<Rect> areas = overlays.areas();
+        change(overlays);
+        for (Rect area : overlays.areas()) areas.push_back(area);
+        for (Rect area : areas)
             if (!area.empty() && !showDirectly(area)) repaint(areaOf(area));
     }
 
@@ -157,8 +158,8 @@ protected:
         QImage frame(l.view.viewWidth, l.view.viewHeight, QImage::Format_RGB32);
         l.view.render(pixels, {0, 0, frame.width() - 1, frame.height() - 1},
                       reinterpret_cast<std::uint32_t*>(frame.bits()), frame.bytesPerLine() / 4);
-        drawCursor(l, QPoint(0, 0), frame.rect(), reinterpret_cast<std::uint32_t*>(frame.bits()),
-                   frame.bytesPerLine() / 4);
+        overlays.draw(l.view, QPoint(0, 0), frame.rect(), reinterpret_cast<std::uint32_t*>(frame.bits()),
+                      frame.bytesPerLine() / 4);
         frame.setDevicePixelRatio(l.scale);
         QPainter(this).drawImage(QPointF(0, 0), frame);
     }
@@ -251,30 +252,8 @@ private:
                       {d.left() - l.columns.first, d.top() - l.rows.first, d.right() - l.columns.first,
                        d.bottom() - l.rows.first},
                       out, stride);
-        drawCursor(l, QPoint(l.columns.first, l.rows.first), d, out, stride);
+        overlays.draw(l.view, QPoint(l.columns.first, l.rows.first), d, out, stride);
         return d;
-    }
-
-    // The board cursor over the device pixels `d` just drawn, `out` at their top-left, the
-    // view's first device pixel at `origin`: each ring of canvas pixels on the device pixels
-    // whose centres lie in it, so that it scales as the canvas does and stays sharp.
-    void drawCursor(const Layout& l, QPoint origin, QRect d, std::uint32_t* out, std::ptrdiff_t stride) {
-        if (cursor.empty()) return;
-        for (int ring = 0; ring < 3; ++ring) {
-            Rect r{cursor.x1 + ring, cursor.y1 + ring, cursor.x2 - ring, cursor.y2 - ring};
-            std::uint32_t color = ring < 2 ? kCursorColor : kCursorEdge;
-            for (Rect side : {Rect{r.x1, r.y1, r.x2, r.y1}, Rect{r.x1, r.y2, r.x2, r.y2}, Rect{r.x1, r.y1, r.x1, r.y2},
-                              Rect{r.x2, r.y1, r.x2, r.y2}}) {
-                const ScaledView& v = l.view;
-                Span columns = DeviceSpan(side.x1, side.x2 + 1, double(v.width) / v.canvasWidth);
-                Span rows = DeviceSpan(side.y1, side.y2 + 1, double(v.height) / v.canvasHeight);
-                QRect shown = QRect(v.x + columns.first, v.y + rows.first, columns.end - columns.first,
-                                    rows.end - rows.first).translated(origin) & d;
-                for (int y = shown.top(); y <= shown.bottom(); ++y)
-                    std::fill_n(out + std::ptrdiff_t(y - d.top()) * stride + (shown.left() - d.left()), shown.width(),
-                                color);
-            }
-        }
     }
 };
 
@@ -370,13 +349,21 @@ struct QtHost::Impl {
     MainForm* form = nullptr;
     CanvasView* view = nullptr;
     std::map<std::string, QMenu*> popups;
+    std::map<std::string, QAction*> checkItems;
     SdlAudio audio;
+    bool soundOn = true;
     LoopWatch watch;
     PauseSchedule schedule;
     TickTimer ticks;
     bool directPostsNothing = false;  // drawing straight to the screen leaves Qt's loop as it was
 
     bool iconShown = false;
+
+    // A signal that cut a pause or a sound short reaches the program as a close request
+    // before Qt's loop next runs.
+    void reportSignal() {
+        if (EndSignalled()) WindowCloseRequested();
+    }
 
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
@@ -432,6 +419,10 @@ void QtHost::openWindow(const WindowSpec& spec) {
             QObject::connect(shortcut, &QShortcut::activated, [name] { WindowShortcutPressed(name); });
         }
         QAction* action = menu->addAction(caption);
+        if (item.checkable) {
+            action->setCheckable(true);
+            impl->checkItems[name] = action;
+        }
         QObject::connect(action, &QAction::triggered, [name] { WindowMenuChosen(name); });
     }
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
@@ -505,7 +496,27 @@ void QtHost::waitForMessage(bool idle) {
 
 void QtHost::showBoardCursor(Rect r) {
     if (!impl->view) return;
-    impl->view->showCursor(r);
+    impl->view->changeOverlays([r](Overlays& o) { o.cursor = r; });
+    impl->qtRan();
+}
+
+void QtHost::showPickRings(const std::vector<Rect>& tiles) {
+    if (!impl->view) return;
+    impl->view->changeOverlays([&tiles](Overlays& o) { o.rings = tiles; });
+    impl->qtRan();
+}
+
+void QtHost::showCanvasLine(Rect area, const std::string& text) {
+    if (!impl->view) return;
+    impl->view->changeOverlays([&](Overlays& o) {
+        o.lineArea = area;
+        o.line = QString::fromStdString(text);
+    });
+    impl->qtRan();
+}
+
+void QtHost::setMenuItemChecked(const std::string& item, bool checked) {
+    impl->checkItems.at(item)->setChecked(checked);
     impl->qtRan();
 }
 
@@ -526,6 +537,7 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
         {{B::Yes, 5}, {B::No, 6}, {B::Cancel, 1}},
         {{B::Yes, 5}, {B::No, 6}},
         {{B::Retry, 3}, {B::Cancel, 1}}};
+    if (EndSignalled()) return sets[buttons].back().second;  // as if closed at once
     impl->showIcon();
     QMessageBox box(icons[icon], QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
                     impl->form);
@@ -545,9 +557,11 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 // it, never during it. Quiet passes are slept through only where the watch tells when a
 // message comes, and only when nothing is waiting for Qt's loop already.
 [[gnu::hot]] void QtHost::sleepMs(int milliseconds, int quietPasses) {
-    impl->audio.prepare();  // only games pause, and a game's first pause comes before its first sound
+    // Only games pause, and a game's first pause comes before its first sound.
+    if (impl->soundOn) impl->audio.prepare();
     if (quietPasses > 0 && !impl->mayDoze()) quietPasses = 0;
-    impl->schedule.pause(TicksOf(milliseconds), impl->ticks, quietPasses);
+    if (!EndSignalled()) impl->schedule.pause(TicksOf(milliseconds), impl->ticks, quietPasses);
+    impl->reportSignal();
 }
 
 int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
@@ -555,9 +569,27 @@ int QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStart
 void QtHost::playWave(const Wave& wave) {
     impl->audio.play(wave);
     impl->schedule.restart();
+    impl->reportSignal();
 }
 
 void QtHost::beep() { QApplication::beep(); }
+
+void QtHost::waitOutWave(const Wave& wave) {
+    SleepUntil(MonotonicNow() + Nanoseconds(wave.seconds() * 1e9), EndSignalled);
+    impl->schedule.restart();
+    impl->reportSignal();
+}
+
+bool QtHost::keptOption(Option option, bool byDefault) {
+    return ReadKeptOption(OptionKey(option), byDefault);
+}
+
+void QtHost::useOption(Option option, bool on) {
+    SaveKeptOption(OptionKey(option), on);
+    if (option != Option::Sound) return;
+    impl->soundOn = on;
+    if (!on) impl->audio.rest();
+}
 
 bool QtHost::windowExposed() const {
     return impl->form && impl->form->windowHandle() && impl->form->windowHandle()->isExposed();
@@ -628,29 +660,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 // A request from outside to end (SIGTERM as the session ends, SIGINT, SIGHUP) ends the
-// program as closing its window does, at its next poll, so that its window's place is kept
-// and its runtime folder removed. The handler only writes to a pipe that Qt's loop watches.
-int signalPipe[2] = {-1, -1};
-
-void SignalArrived(int) {
-    char one = 1;
-    [[maybe_unused]] ssize_t written = write(signalPipe[1], &one, 1);
-}
-
+// program as closing its window does, so that its window's place is kept and its runtime
+// folder removed: at its next poll, and at once from a pause, a sound or a box, which it
+// cuts short.
 void EndOnSignals(QObject* owner) {
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, owner);
+    if (!CatchEndSignals()) return;
+    auto* notifier = new QSocketNotifier(EndSignalDescriptor(), QSocketNotifier::Read, owner);
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        char taken;
-        while (read(signalPipe[0], &taken, 1) > 0) {
-        }
+        TakeEndSignals();
         WindowCloseRequested();
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
     });
-    struct sigaction action {};
-    action.sa_handler = SignalArrived;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 QApplication* ConnectedApplication(int& argc, char** argv) {

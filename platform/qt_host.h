@@ -17,11 +17,17 @@ public:
     void waitForMessage(bool idle) override;
     void setMenuEnabled(const std::string& popup, bool enabled) override;
     void showBoardCursor(Rect cell) override;
+    void showPickRings(const std::vector<Rect>& tiles) override;
+    void showCanvasLine(Rect area, const std::string& text) override;
+    void setMenuItemChecked(const std::string& item, bool checked) override;
     int messageBox(const std::string& title, const std::string& text, int buttons, int icon) override;
     void sleepMs(int milliseconds, int quietPasses) override;
     int secondsSinceMidnight() override;
     void playWave(const Wave& wave) override;
     void beep() override;
+    void waitOutWave(const Wave& wave) override;
+    bool keptOption(Option option, bool byDefault) override;
+    void useOption(Option option, bool on) override;
 
     // For the benchmarks: whether the main window is on the screen, and where on the
     // screen a canvas pixel lies.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "end_signals.h"
+#include "monotonic_clock.h"
 #include "runtime/sound_file.h"
 #include "sdl_library.h"
 
@@ -121,7 +123,8 @@ void SdlAudio::play(const Wave& wave) {
         // and the last buffer handed to the device have gone by: one sleep, not a watch of
         // the queue that would wake the program every few milliseconds.
         Uint32 tail = Uint32(1000 * have.samples / have.freq) + 5;
-        sdl->Delay(Uint32(wave.seconds() * 1000) + tail);
+        // A signal to end cuts it short.
+        SleepUntil(MonotonicNow() + Nanoseconds((wave.seconds() * 1000 + tail) * 1e6), EndSignalled);
     }
     sdl->CloseAudioDevice(device);
 }

@@ -45,7 +45,6 @@ void Load() {
     take(library.BuildAudioCVT, "SDL_BuildAudioCVT");
     take(library.ConvertAudio, "SDL_ConvertAudio");
     take(library.QueueAudio, "SDL_QueueAudio");
-    take(library.Delay, "SDL_Delay");
     take(library.TLSCleanup, "SDL_TLSCleanup");
     if (!complete) return;
     // The program's own handlers end it on SIGTERM and SIGINT.

@@ -30,7 +30,6 @@ struct SdlLibrary {
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
     decltype(&SDL_ConvertAudio) ConvertAudio;
     decltype(&SDL_QueueAudio) QueueAudio;
-    decltype(&SDL_Delay) Delay;
     decltype(&SDL_TLSCleanup) TLSCleanup;
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "end_signals.h"
+
 namespace {
 
 // More cycles than a sleep that returns at once takes, even preempted for a while, and fewer
@@ -51,7 +53,7 @@ void TickTimer::skipTo(std::int64_t k) { reached = k - 1; }
 [[gnu::hot]] std::int64_t TickTimer::wait() {
     std::int64_t next = reached + 1;
     std::uint64_t before = CycleCount();
-    SleepUntil(origin + next * kTickNs);
+    SleepUntil(origin + next * kTickNs, EndSignalled);
     // A sleep that lasted woke at its tick, or late by a stall, which the next sleep, due at
     // once then, finds out. The clock read costs the first touches of four pages after a
     // wake, where the counter touches none.
@@ -60,10 +62,12 @@ void TickTimer::skipTo(std::int64_t k) { reached = k - 1; }
 }
 
 // The message is found by the look of the first pass whose pause ends at or after it came.
+// A signal to end is taken as a message now, so that no pass is counted as gone by early.
 Ticker::Wake TickTimer::waitForMessage() {
     if (!bell) return {wait(), kNoMessage};
-    bool rang = bell->sleepUntil(origin + (reached + 1) * kTickNs);
+    bool rang = bell->sleepUntil(origin + (reached + 1) * kTickNs, EndSignalled);
     reached = (MonotonicNow() - origin) / kTickNs;
+    if (EndSignalled()) return {reached, reached};
     if (!rang) return {reached, kNoMessage};
     Nanoseconds came = bell->rangAt() - origin;
     return {reached, came <= 0 ? 0 : (came + kTickNs - 1) / kTickNs};

@@ -20,10 +20,10 @@ constexpr int kLockWaitMs = 2000;
 // The largest coordinate and side a window can have on X11, whose coordinates are 16-bit.
 constexpr int kLargestCoordinate = 32767;
 
-// Qt's settings of the program "window" of the maker "zelmora". Named here, since Qt reads the
-// file as soon as it has its settings object.
-QString FileName() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zelmora/window.conf";
+// A file of Qt's settings in the game's config folder: "window" or "options". Named here,
+// since Qt reads the file as soon as it has its settings object.
+QString FileName(const char* name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zelmora/" + name + ".conf";
 }
 
 // Nothing or a regular file at `path`, a link counting as what it points to: what can be
@@ -43,14 +43,27 @@ bool OnAScreen(const QRect& r, QSize smallest) {
     return false;
 }
 
-void NotKept(const QString& why) {
-    std::fprintf(stderr, "zelmora: the window's place and size are not kept: %s\n", why.toLocal8Bit().constData());
+// Whether `file` may be written through Qt's settings now; if not, says so for `what`.
+bool MayWrite(const QString& file, const char* what) {
+    QString lockName = file + ".lock", why;
+    for (const QString& path : {file, lockName})
+        if (why.isEmpty() && !NothingButAFile(path)) why = path + " is not a regular file";
+    // Qt's save waits for the lock for as long as it takes; taken here first, it is waited
+    // for only a moment. A lock that cannot be made at all, for want of a folder or rights,
+    // Qt's save gives up at once too.
+    if (why.isEmpty()) {
+        QLockFile lock(lockName);
+        if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) why = lockName + " stays locked";
+    }
+    if (why.isEmpty()) return true;
+    std::fprintf(stderr, "zelmora: %s not kept: %s\n", what, why.toLocal8Bit().constData());
+    return false;
 }
 
 }  // namespace
 
 WindowState ReadWindowState(const WindowState& fallback, QSize smallest) {
-    QString file = FileName();
+    QString file = FileName("window");
     if (!NothingButAFile(file)) return fallback;
     QSettings settings(file, QSettings::IniFormat);
     WindowState state = fallback;
@@ -62,18 +75,22 @@ WindowState ReadWindowState(const WindowState& fallback, QSize smallest) {
 }
 
 void SaveWindowState(const WindowState& state) {
-    QString file = FileName(), lockName = file + ".lock";
-    for (const QString& path : {file, lockName})
-        if (!NothingButAFile(path)) return NotKept(path + " is not a regular file");
-    // Qt's save waits for the lock for as long as it takes; taken here first, it is waited
-    // for only a moment. A lock that cannot be made at all, for want of a folder or rights,
-    // Qt's save gives up at once too.
-    QLockFile lock(lockName);
-    if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
-        return NotKept(lockName + " stays locked");
-    lock.unlock();
+    QString file = FileName("window");
+    if (!MayWrite(file, "the window's place and size are")) return;
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue("place", state.place);
     settings.setValue("maximized", state.maximized);
     settings.setValue("fullScreen", state.fullScreen);
+}
+
+bool ReadKeptOption(const char* key, bool byDefault) {
+    QString file = FileName("options");
+    if (!NothingButAFile(file)) return byDefault;
+    return QSettings(file, QSettings::IniFormat).value(key, byDefault).toBool();
+}
+
+void SaveKeptOption(const char* key, bool on) {
+    QString file = FileName("options");
+    if (ReadKeptOption(key, !on) == on || !MayWrite(file, "the options are")) return;
+    QSettings(file, QSettings::IniFormat).setValue(key, on);
 }

@@ -2,6 +2,7 @@
 // Tile pictures from the tile sheet and the drawing of the board's cells on the felt.
 #include "presentation/tiles.h"
 
+#include "presentation/pick_rings.h"
 #include "runtime/canvas.h"
 #include "state/game_state.h"
 
@@ -40,9 +41,19 @@ void DrawTileImage(int x, int y, SheetPicture picture, bool withEdge) {
 
 // The erases reach column x + 37, the felt pixel right of the tile, so the felt's outline
 // next to column 16 is painted over as well.
-void EraseCellDeep(int x, int y) { FillBox(x, y, x + 37, y + 53, 3); }
-void EraseCellFace(int x, int y) { FillBox(x, y, x + 37, y + 46, 3); }
-void EraseCellWide(int x, int y) { FillBox(x - 1, y, x + 37, y + 46, 3); }
+// A mark goes with its cell's erase, and so does the window's ring around it.
+void EraseCellDeep(int x, int y) {
+    FillBox(x, y, x + 37, y + 53, 3);
+    DropMarkRing(x, y);
+}
+void EraseCellFace(int x, int y) {
+    FillBox(x, y, x + 37, y + 46, 3);
+    DropMarkRing(x, y);
+}
+void EraseCellWide(int x, int y) {
+    FillBox(x - 1, y, x + 37, y + 46, 3);
+    DropMarkRing(x, y);
+}
 
 void DrawEdgeStrip(int x, int y) { DrawPicture(nullptr, EdgeStrip, x, y); }
 
@@ -50,4 +61,5 @@ void DrawEdgeStrip(int x, int y) { DrawPicture(nullptr, EdgeStrip, x, y); }
 void TogglePickMark(int x, int y) {
     DrawBox(x, y, x + 36, y + 45, 13, Xor, Dotted);
     DrawBox(x + 1, y + 1, x + 35, y + 44, 13, Xor, Dotted);
+    ToggleMarkRing(x, y);
 }

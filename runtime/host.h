@@ -19,6 +19,7 @@ struct MenuItemSpec {
     // Run by the program's event queue when the item is chosen (window.h), never by the host;
     // none for a separator.
     void (*handler)() = nullptr;
+    bool checkable = false;  // a check item, ticked or not (setMenuItemChecked)
 };
 
 struct WindowSpec {
@@ -40,6 +41,10 @@ struct WindowSpec {
 // Space or Return, GiveUp is Ctrl+G.
 enum class Key { Hold, Help, Left, Right, Up, Down, Pick, GiveUp };
 constexpr int kKeyCount = int(Key::GiveUp) + 1;
+
+// The player's choices in the options popup, which the host keeps between runs.
+enum class Option { Sound, ClearPickMark };
+constexpr int kOptionCount = int(Option::ClearPickMark) + 1;
 
 struct Rect {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2
@@ -70,6 +75,15 @@ public:
     // canvas rectangle `cell`, at the window's scale; never part of the canvas's pixels.
     // An empty rectangle: no cursor.
     virtual void showBoardCursor(Rect cell) = 0;
+    // The clear pick mark: a ring of two device pixels in a colour of its own, drawn by the
+    // window over the canvas on the border of each canvas rectangle (a picked tile's mark),
+    // one device pixel outside it and one inside, at any scale; never part of the canvas's
+    // pixels. None: no rings.
+    virtual void showPickRings(const std::vector<Rect>& tiles) = 0;
+    // One line of text drawn by the window over the canvas, centred in the canvas rectangle
+    // `area` at the window's scale; never part of the canvas's pixels. Empty text: none.
+    virtual void showCanvasLine(Rect area, const std::string& text) = 0;
+    virtual void setMenuItemChecked(const std::string& item, bool checked) = 0;
     // Modal box owned by the main window. buttons 0..5, icon 0..4; returns the button pressed.
     virtual int messageBox(const std::string& title, const std::string& text, int buttons, int icon) = 0;
 
@@ -78,16 +92,26 @@ public:
     // ticks (PauseSchedule): each ends `milliseconds` after the planned end of the one
     // before, so a late wake is made up by the pauses after it, unless the program waited in
     // between (for messages, a sound, a box) or was stopped for longer than the schedule
-    // makes up. `quietPasses`: this pause of 10 ms begins the first of that many passes of a
-    // loop that each pause 10 ms and then handle messages, and show nothing unless a message
-    // comes; the host may sleep through them (PauseSchedule::pause), and then handles no
-    // messages in the passes that went by meanwhile.
+    // makes up. A request from outside to end the program (a signal) cuts the pause short,
+    // as it does a sound and a box, and reaches the program as a close request.
+    // `quietPasses`: this pause of 10 ms begins the first of that many passes of a loop that
+    // each pause 10 ms and then handle messages, and show nothing unless a message comes;
+    // the host may sleep through them (PauseSchedule::pause), and then handles no messages
+    // in the passes that went by meanwhile.
     virtual void sleepMs(int milliseconds, int quietPasses) = 0;
     virtual int secondsSinceMidnight() = 0;       // local time of day, 0..86399
 
     // Sound.
     virtual void playWave(const Wave& wave) = 0;  // returns when the sound has been heard to its end
     virtual void beep() = 0;                      // returns at once
+    // Returns when the sound would have been heard to its end, and plays nothing.
+    virtual void waitOutWave(const Wave& wave) = 0;
+
+    // Options. The player's last choice, kept between runs, or `byDefault` before any.
+    virtual bool keptOption(Option option, bool byDefault) = 0;
+    // The program goes by `on` from now: the host keeps it for the next run, and with Sound
+    // off opens no audio device.
+    virtual void useOption(Option option, bool on) = 0;
 
     // Decoding and drawing through the platform's libraries.
     // The bytes of an image file in `format` ("BMP") into `picture`; false when they are no

@@ -14,11 +14,13 @@
 
 #include "canvas.h"
 #include "host.h"
+#include "options.h"
 #include "data_file.h"
 #include "program.h"
 #include "service_state.h"
 #include "sound_file.h"
 #include "translate.h"
+#include "window.h"
 
 namespace {
 
@@ -226,7 +228,12 @@ bool PlaySound(const std::string& fileName) {
         std::string why;
         if (!ReadWave(fileName, wave, why)) return false;
         FlushCanvas();
-        TheHost().playWave(wave);
+        // Without sound the game keeps its timing: the wait lasts as long as the sound.
+        if (OptionOn(Option::Sound))
+            TheHost().playWave(wave);
+        else
+            TheHost().waitOutWave(wave);
+        EndIfCloseRequested();
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -237,14 +244,19 @@ void Pause(int hundredths) {
     if (hundredths < 0 || hundredths > 65535) RaiseError(5, "bad argument: a pause of " + std::to_string(hundredths));
     FlushCanvas();
     if (hundredths > 0) TheHost().sleepMs(hundredths * 10, 0);
+    EndIfCloseRequested();
 }
 
 void PauseQuietly(int quietPasses) {
     FlushCanvas();
     TheHost().sleepMs(10, quietPasses);
+    EndIfCloseRequested();
 }
 
-void Beep() { TheHost().beep(); }
+// The beep is a sound too, and takes no time.
+void Beep() {
+    if (OptionOn(Option::Sound)) TheHost().beep();
+}
 
 int SecondsSinceMidnight() { return TheHost().secondsSinceMidnight(); }
 

@@ -26,6 +26,7 @@ struct WindowValues {
     std::deque<Key> boardKeys;
     bool lookedAway = false;
     Rect boardCursor = kNoRect;
+    std::vector<Rect> pickRings;
     std::string quitItem;
     std::map<std::string, bool> popupEnabled;
     std::map<std::string, MenuItemSpec> items;  // by name
@@ -41,11 +42,13 @@ bool IsBoardKey(Key key) { return key != Key::Hold && key != Key::Help; }
         if (!window.buttonDown) window.pressLatched = false;
         window.boardKeys.clear();
     }
-    if (window.closeRequested) EndProgram(0);
+    EndIfCloseRequested();
 }
 
-// The screen is up to date before the program blocks; `idle` as in Host::waitForMessage.
+// The screen is up to date before the program blocks; `idle` as in Host::waitForMessage. A
+// close that came during a box is not left waiting for another message.
 void WaitForMessages(bool idle) {
+    EndIfCloseRequested();
     FlushCanvas();
     TheHost().waitForMessage(idle);
     AfterMessages();
@@ -129,6 +132,24 @@ void ShowBoardCursor(Rect cell) {
     window.boardCursor = cell;
     FlushCanvas();  // the outline goes over the canvas as it is now
     TheHost().showBoardCursor(cell);
+}
+
+void ShowPickRings(const std::vector<Rect>& tiles) {
+    if (tiles == window.pickRings) return;
+    window.pickRings = tiles;
+    FlushCanvas();  // the rings go over the canvas as it is now, the marks under them
+    TheHost().showPickRings(tiles);
+}
+
+void ShowCanvasLine(Rect area, const std::string& text) {
+    FlushCanvas();
+    TheHost().showCanvasLine(area, text);
+}
+
+void SetMenuItemChecked(const std::string& name, bool checked) { TheHost().setMenuItemChecked(name, checked); }
+
+void EndIfCloseRequested() {
+    if (window.closeRequested) EndProgram(0);
 }
 
 bool EventPending() { return !window.pending.empty(); }

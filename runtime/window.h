@@ -46,6 +46,15 @@ void ForgetInput();
 
 // The board cursor's outline over the canvas rectangle `cell`; kNoRect hides it.
 void ShowBoardCursor(Rect cell);
+// The window's rings around the canvas rectangles `tiles` (Host::showPickRings); none: no rings.
+void ShowPickRings(const std::vector<Rect>& tiles);
+// The window's line of text over the canvas, centred in `area`; empty text: none.
+void ShowCanvasLine(Rect area, const std::string& text);
+// Ticks a check item of the menu, or takes its tick away.
+void SetMenuItemChecked(const std::string& name, bool checked);
+// Ends the program when a request to end came while it blocked: a signal cuts a pause, a
+// sound or a box short, and the program goes no further.
+void EndIfCloseRequested();
 
 // A chosen item's handler (MenuItemSpec::handler) waits in the queue until the program asks.
 bool EventPending();

@@ -7,6 +7,7 @@
 #include "hiscores/hitable.h"
 #include "presentation/hold_screen.h"
 #include "presentation/messages.h"
+#include "presentation/pick_rings.h"
 #include "presentation/regions.h"
 #include "presentation/status.h"
 #include "presentation/tiles.h"
@@ -21,9 +22,11 @@ enum class Pass { Nothing, Released, GameEnded };
 // The window draws the cursor over the cell while it is shown and `inView`: not while the
 // game is paused, in a closing sequence or over. It lies inside the pick mark, so that a
 // tile picked under the cursor shows both.
+// The rings of the clear pick mark come and go with it.
 void DrawCursor(bool inView) {
     int x = CellX(CursorCol), y = CellY(CursorRow);
     ShowBoardCursor(inView && CursorShown == 1 ? Rect{x + 2, y + 2, x + 34, y + 43} : kNoRect);
+    ShowMarkRings(inView);
 }
 
 // An arrow key shows a hidden cursor where it is, and moves a shown one a cell, up to the
@@ -160,6 +163,7 @@ bool WaitForSecondPick() {
 // screen, or while the program was idle, is dropped: a pause asked for, keys, a click.
 [[gnu::hot]] void RunGame() {
     CursorShown = 0;
+    ForgetMarkRings();
     StartRound();
     HandleWindowMessages();
     ForgetInput();
@@ -208,11 +212,13 @@ void GameOverSequence() {
 void DisableMenus() {
     SetMenuItemEnabled("PLAY0", false);
     SetMenuItemEnabled("HI0", false);
+    SetMenuItemEnabled("OPT0", false);
 }
 
 void EnableMenus() {
     SetMenuItemEnabled("PLAY0", true);
     SetMenuItemEnabled("HI0", true);
+    SetMenuItemEnabled("OPT0", true);
 }
 
 void GiveUpSequence() {

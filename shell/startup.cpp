@@ -10,6 +10,7 @@
 #include "presentation/tiles.h"
 #include "runtime/canvas.h"
 #include "runtime/media.h"
+#include "runtime/options.h"
 #include "runtime/program.h"
 #include "runtime/service_state.h"
 #include "runtime/translate.h"
@@ -30,7 +31,8 @@ WindowSpec MainFormSpec() {
     spec.outerHeight = 590;
     spec.canvasWidth = 667;
     spec.canvasHeight = 544;
-    spec.popups = {{"PLAY0", Zelmora::Text("ｹﾞｰﾑ"), 'G'}, {"HI0", Zelmora::Text("ﾊｲ ｽｺｱｰ"), 0}};
+    spec.popups = {{"PLAY0", Zelmora::Text("ｹﾞｰﾑ"), 'G'}, {"HI0", Zelmora::Text("ﾊｲ ｽｺｱｰ"), 0},
+                   {"OPT0", Zelmora::Text("ｵﾌﾟｼｮﾝ"), 'O'}};
     // Each item with its selection handler.
     spec.items = {
         {"PLAY0", "PLAY1", Zelmora::Text("ﾌﾟﾚｲ"), "Ctrl+N", FE_PLAY1_ON},
@@ -42,9 +44,27 @@ WindowSpec MainFormSpec() {
         {"HI0", "HI1", Zelmora::Text("ﾊｲ ｽｺｱｰの表示"), "", FE_HI1_ON},
         {"HI0", "SP101", ""},
         {"HI0", "HI2", Zelmora::Text("ﾊｲ ｽｺｱｰの消去"), "", FE_HI2_ON},
+        {"OPT0", "OPT1", Zelmora::Text("ｻｳﾝﾄﾞ"), "", FE_OPT1_ON, true},
+        {"OPT0", "OPT2", Zelmora::Text("見やすいﾏｰｸ"), "", FE_OPT2_ON, true},
     };
     spec.quitItem = "CLOSE0";  // during a game its shortcut closes the window
     return spec;
+}
+
+// The check items of the options popup and the options they set.
+struct OptionItem {
+    const char* name;
+    Option option;
+};
+constexpr OptionItem kOptionItems[] = {{"OPT1", Option::Sound}, {"OPT2", Option::ClearPickMark}};
+
+void TickOptionItems() {
+    for (const OptionItem& item : kOptionItems) SetMenuItemChecked(item.name, OptionOn(item.option));
+}
+
+void FlipOption(Option option) {
+    SetOption(option, !OptionOn(option));
+    TickOptionItems();
 }
 
 constexpr const char* kFigureFile = "Figure.BMP";
@@ -54,6 +74,8 @@ void StartUp() {
     // Both sheets are decoded while the window is made.
     ReadPicturesAhead({kFigureFile, kTileFile});
     CreateMainForm(MainFormSpec());
+    LoadOptions();
+    TickOptionItems();
     MakePictureEmpty(FigureSheet);
     MakePictureEmpty(TileSheet);
     MakePictureEmpty(EdgeStrip);
@@ -147,6 +169,8 @@ void FE_PLAY2_ON() { PendingCommand = Command::PlayEasy; }
 void FE_CLOSE0_ON() { PendingCommand = Command::Quit; }
 void FE_HI1_ON() { PendingCommand = Command::ShowHiScores; }
 void FE_HI2_ON() { PendingCommand = Command::EraseHiScores; }
+void FE_OPT1_ON() { FlipOption(Option::Sound); }
+void FE_OPT2_ON() { FlipOption(Option::ClearPickMark); }
 
 void FE_VER_ON() {
     // The original box gives no version of ours; a translation puts the program's in its "%1".
@@ -156,10 +180,11 @@ void FE_VER_ON() {
                    {ZELMORA_VERSION});
 }
 
+// The options come in a paragraph of their own, which keeps the rules' translations as they are.
 void ShowHowToPlay() {
     ShowMessageBox(Zelmora::Text("遊び方"),
                    //: A paragraph on the rules, an empty line, then the keys, one a line.
-                   Zelmora::Text("同じ種類の牌を2つ、盤のどこからでも続けてクリックすると、その2つが消え、上の牌が落ちてきます。"
+                   Translate(Zelmora::Text("同じ種類の牌を2つ、盤のどこからでも続けてクリックすると、その2つが消え、上の牌が落ちてきます。"
                    "裏向きの牌は選んでいる間だけ表が見えるので、見た牌を覚えておきましょう。"
                    "各ラウンドには制限時間があり、ラウンドごとに短くなります。"
                    "盤を全部消すと、残り時間×ラウンド数が得点に加わり、すぐに次のラウンドが始まります。"
@@ -169,6 +194,10 @@ void ShowHowToPlay() {
                    "P キーか Pause キーで一時停止して盤を隠し、もう一度押すか盤をクリックすると再開します。"
                    "ほかのウィンドウに切り替えたり最小化したりしても一時停止します。"
                    "F11 で全画面表示を切り替えます。"
-                   "矢印キーで盤の上のカーソルを動かし、スペースキーかリターンキーでその下の牌を選びます。Ctrl+G で Give Up します。Ctrl+N で新しいゲームを始め、Ctrl+Q で終了し、ゲームをしていない間は F1 でこの説明を表示します。"),
+                   "矢印キーで盤の上のカーソルを動かし、スペースキーかリターンキーでその下の牌を選びます。Ctrl+G で Give Up します。Ctrl+N で新しいゲームを始め、Ctrl+Q で終了し、ゲームをしていない間は F1 でこの説明を表示します。")) +
+                       "\n\n" +
+                       //: The options, after the keys: the menu and its two items, as their captions.
+                       Translate(Zelmora::Text("ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。"
+                                               "どちらも次の起動まで覚えています。")),
                    0, 3);
 }

@@ -21,5 +21,8 @@ void FE_VER_ON();
 void FE_CLOSE0_ON();
 void FE_HI1_ON();
 void FE_HI2_ON();
+// The options popup's check items flip Sound and the clear pick mark.
+void FE_OPT1_ON();
+void FE_OPT2_ON();
 // The rules in a box, for F1 while the program is idle.
 void ShowHowToPlay();

@@ -48,6 +48,10 @@ struct GameState {
     std::int16_t PickCol2 = 0, PickRow2 = 0, PickKind2 = 0;
     Cover PickCover2 = Cover::Open;
     std::int16_t PairsCleared = 0;  // pairs removed in the round; 85 = the board is empty
+    // The tiles that carry the pick mark, by their cells' origins (x = -1: none), which the
+    // window rings under the clear pick mark while the board is in view.
+    std::int16_t MarkedX[2] = {-1, -1}, MarkedY[2] = {-1, -1};
+    bool MarksInView = true;
 
     // The pictures.
     Picture TileSheet;    // "MAJ8B.BMP": tile faces and the tile back

@@ -117,7 +117,7 @@ void ClickNextPair(HeadlessHost& h) {
 }
 
 const std::vector<std::pair<std::string, bool>> kOneGameOfMenus = {
-    {"PLAY0", false}, {"HI0", false}, {"PLAY0", true}, {"HI0", true}};
+    {"PLAY0", false}, {"HI0", false}, {"OPT0", false}, {"PLAY0", true}, {"HI0", true}, {"OPT0", true}};
 
 class GameFlowTest : public ProgramTest {
 protected:
@@ -177,7 +177,7 @@ TEST_F(GameFlowTest, ScriptedPlayerClearsRoundsForTheirBonus) {
 
     ASSERT_FALSE(atClear.empty());
     EXPECT_TRUE(SameIn(atClear, Redrawn(atClear, [] { FillBox(kBoard, 3); Write(kRoundClear); }), kBoard));
-    EXPECT_EQ(host.menuLog.size(), 2u * 11 + 2);
+    EXPECT_EQ(host.menuLog.size(), 3u * 11 + 3);
     EXPECT_EQ(host.menuLog.back(), kOneGameOfMenus.back());
     EXPECT_EQ(HiScoreTable[0].ScoreText, NumberToText(points));  // offered at the give-up
 }
@@ -588,7 +588,7 @@ TEST_F(GameFlowTest, ASaveFailingAtTheGiveUpEndsThroughTheErrorTrap) {
     EXPECT_EQ(At(atBox, 300, kHiScorePanel.y1), PaletteColor(15));
     EXPECT_EQ(At(atBox, kHiScorePanel.x2, 300), PaletteColor(0));
     EXPECT_EQ(At(atBox, 60, 420), PaletteColor(8));
-    EXPECT_EQ(host.menuLog.back(), (std::pair<std::string, bool>{"HI0", false}));
+    EXPECT_EQ(host.menuLog.back(), (std::pair<std::string, bool>{"OPT0", false}));
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ class ClickBeforeAGame : public InputTest, public ::testing::WithParamInterface<
 TEST_P(ClickBeforeAGame, IsNotCarriedIntoIt) {
     bool duringTheBand = GetParam();
     bool scripted = false;
-    std::size_t gameStart = duringTheBand ? 6 : 2;  // menu changes before the new game's first wait
+    std::size_t gameStart = duringTheBand ? 9 : 3;  // menu changes before the new game's first wait
     host.onWait = nullptr;
     if (duringTheBand) {
         host.choose("PLAY1");
@@ -268,7 +268,7 @@ TEST_P(ClickBeforeAGame, IsNotCarriedIntoIt) {
         h.click(kGiveUpX, kGiveUpY, 2000);
     };
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
-    EXPECT_EQ(host.menuLog.size(), gameStart + 2);
+    EXPECT_EQ(host.menuLog.size(), gameStart + 3);
     ASSERT_EQ(host.sounds.size(), duringTheBand ? 1u : 0u);  // the game over's, no pick
     EXPECT_EQ(host.beeps, 0);
 }
@@ -406,7 +406,7 @@ TEST_F(InputTest, PauseWhileIdleIsForgotten) {
     play([](HeadlessHost& h) { h.click(kGiveUpX, kGiveUpY, 3000); });
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
     EXPECT_EQ(pausedWaits, 0);
-    EXPECT_EQ(host.menuLog.size(), 4u);  // one game, given up
+    EXPECT_EQ(host.menuLog.size(), 6u);  // one game, given up
 }
 
 // Ctrl+N and Ctrl+Q act like their items while these may be chosen. During a game, Ctrl+N
@@ -433,17 +433,17 @@ TEST_P(Shortcut, WorksWhereItsItemMayBeChosen) {
     } else {
         host.pressShortcut(c.item, 100);
         host.whenIdle = [](HeadlessHost& h) {
-            if (Round == 1 && h.menuLog.size() == 2) h.click(kGiveUpX, kGiveUpY, 2000);
+            if (Round == 1 && h.menuLog.size() == 3) h.click(kGiveUpX, kGiveUpY, 2000);
         };
     }
     EXPECT_EQ(run(), c.status);
     if (std::string(c.item) == "CLOSE0") {
-        EXPECT_EQ(host.menuLog.size(), c.inGame ? 2u : 0u);
+        EXPECT_EQ(host.menuLog.size(), c.inGame ? 3u : 0u);
         if (c.inGame) {
             EXPECT_LE(host.now - pressed, 10000 + host.passCost);
         }
     } else {
-        EXPECT_EQ(host.menuLog.size(), 4u);  // one game, and only one
+        EXPECT_EQ(host.menuLog.size(), 6u);  // one game, and only one
         EXPECT_EQ(host.sounds.size(), 0u);
     }
 }
@@ -569,7 +569,7 @@ TEST_F(InputTest, CursorStartsEveryRoundTopLeft) {
     ASSERT_FALSE(atClear.empty());
     for (Rect r : atClear) EXPECT_EQ(r, kNoRect);
     EXPECT_EQ(host.cursor, kNoRect);
-    EXPECT_EQ(host.menuLog.size(), 10u);  // two games, each ended by Ctrl+G, the first in round 2
+    EXPECT_EQ(host.menuLog.size(), 15u);  // two games, each ended by Ctrl+G, the first in round 2
 }
 
 // A game played by the keyboard and the same game played by the mouse, in the easy mode so
@@ -664,7 +664,7 @@ TEST_P(GiveUpKey, EntersTheScore) {
     EXPECT_EQ(HiScoreTable[0].ScoreText, NumberToText(points));
     EXPECT_NE(fileBytes("qelvant_sc.dat"), file);
     EXPECT_EQ(host.sounds.size(), at == GiveUpAt::SecondWait ? 1u : 0u);
-    EXPECT_EQ(host.menuLog.size(), 6u);  // ended in round 2
+    EXPECT_EQ(host.menuLog.size(), 9u);  // ended in round 2
 }
 
 std::string GiveUpAtName(const ::testing::TestParamInfo<GiveUpAt>& info) {

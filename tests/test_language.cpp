@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct Text {
     std::string original, english;
 };
-const std::vector<Text> kPopups = {{"ｹﾞｰﾑ(&G)", "&Game"}, {"ﾊｲ ｽｺｱｰ", "&Hi-Scores"}};
+const std::vector<Text> kPopups = {{"ｹﾞｰﾑ(&G)", "&Game"}, {"ﾊｲ ｽｺｱｰ", "&Hi-Scores"}, {"ｵﾌﾟｼｮﾝ(&O)", "&Options"}};
 const std::vector<Text> kItems = {
     {"ﾌﾟﾚｲ", "Play"}, {"ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ ", "Play Easy Mode"}, {"", ""}, {"ﾊﾞｰｼﾞｮﾝ情報", "About Zelmora"},
     {"", ""}, {"Zelmoraの終了", "Quit Zelmora"}, {"ﾊｲ ｽｺｱｰの表示", "Show Hi-Scores"}, {"", ""},
-    {"ﾊｲ ｽｺｱｰの消去", "Erase Hi-Scores"}};
+    {"ﾊｲ ｽｺｱｰの消去", "Erase Hi-Scores"}, {"ｻｳﾝﾄﾞ", "Sound"}, {"見やすいﾏｰｸ", "Clear Pick Mark"}};
 const Text kTitle{"Zelmora for Windows", "Zelmora"};
 const Text kAboutTitle{"ﾊﾞｰｼﾞｮﾝ情報", "About Zelmora"};
 const Text kAboutText{"Zelmora for Windows  version 1.1   (c) 2026 the Zelmora developers",
@@ -114,7 +114,9 @@ const std::string kHowToPlayEnglish = kRulesEnglish +
                                       "Ctrl+N: new game\n"
                                       "Ctrl+Q: quit\n"
                                       "F11: full screen on and off\n"
-                                      "F1: this text, while no game runs";
+                                      "F1: this text, while no game runs\n\n"
+                                      "Options menu: Sound turns the sounds off and on; Clear Pick Mark rings each "
+                                      "picked tile in a colour of its own; both are kept for the next start";
 
 // Two runs that show every text of the window: the menus, the About box and F1 while idle;
 // then a start-up that fails for a missing tile sheet.
@@ -186,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, TextsByLocale,
                          [](const auto& info) { return std::string(info.param.label); });
 
 // Every catalogue with the real program: its own words for the Game popup and the About
-// box, the title "Zelmora", the version and the licence in the About box, the rules and the
-// keys apart in the how-to-play box, and no text of the window left as its original. Within
+// box, the title "Zelmora", the version and the licence in the About box, the rules, the
+// keys and the options apart in the how-to-play box, and no text of the window left as its original. Within
 // the menu bar and within each popup, no two captions share an access key.
 struct Catalogue {
     const char* lang;
@@ -222,19 +224,20 @@ TEST_P(EveryCatalogue, SpeaksItsLanguage) {
     std::vector<std::string> translated = texts();
 
     EXPECT_EQ(host.window.title, "Zelmora");
-    ASSERT_EQ(host.window.popups.size(), 2u);
+    ASSERT_EQ(host.window.popups.size(), 3u);
     EXPECT_EQ(host.window.popups[0].caption, c.gamePopup);
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[0].title, c.aboutTitle);
     EXPECT_EQ(host.boxes[0].text.rfind("Zelmora 1.1.0\n", 0), 0u) << host.boxes[0].text;
     EXPECT_NE(host.boxes[0].text.find("GNU"), std::string::npos) << host.boxes[0].text;
     EXPECT_NE(host.boxes[0].text.find(" 3 "), std::string::npos) << host.boxes[0].text;
-    // A paragraph, an empty line, then one line for each of the eight keys.
+    // A paragraph, an empty line, one line for each of the eight keys, an empty line and the
+    // options' line.
     const std::string& howTo = host.boxes[1].text;
     std::size_t gap = howTo.find("\n\n");
     ASSERT_NE(gap, std::string::npos) << howTo;
     EXPECT_EQ(howTo.find('\n'), gap);
-    EXPECT_EQ(std::count(howTo.begin() + gap + 2, howTo.end(), '\n'), 7) << howTo;
+    EXPECT_EQ(std::count(howTo.begin() + gap + 2, howTo.end(), '\n'), 9) << howTo;
     std::string missing = c.missingTiles;
     missing.replace(missing.find("%1"), 2, dir.string());
     ASSERT_EQ(failed.boxes.size(), 1u);
@@ -360,7 +363,7 @@ TEST_F(LanguageTest, HowToPlayOnlyWhileIdle) {
     host.pressKey(Key::Help, 5000);
     std::int64_t idlePress = 10'000 + 500'000 + 500'000 + 50'000 + 5'000'000 + 50'000 + 5'000'000;
     EXPECT_EQ(run(), HeadlessHost::kScriptEnded);
-    EXPECT_EQ(host.menuLog.size(), 4u);  // one game, greyed and enabled again
+    EXPECT_EQ(host.menuLog.size(), 6u);  // one game, greyed and enabled again
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, "遊び方");
     EXPECT_EQ(host.boxes[0].at, idlePress);

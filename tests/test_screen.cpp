@@ -149,16 +149,17 @@ TEST_F(ScreenTest, GiveUpButtonIsGreyAndLitOnTopAndLeft) {
 }
 
 // The menu bar exactly as the host receives it: the katakana captions, the trailing blank
-// of the easy-mode item, the access key G marked in its caption, the separators in their
-// places.
+// of the easy-mode item, the access keys G and O marked in their captions, the separators in
+// their places, the check items of the options.
 TEST_F(ScreenTest, MenuBarHasItsCaptionsExactly) {
-    const WindowSpec::Popup popups[] = {{"PLAY0", "ｹﾞｰﾑ(&G)", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}};
+    const WindowSpec::Popup popups[] = {{"PLAY0", "ｹﾞｰﾑ(&G)", 'G'}, {"HI0", "ﾊｲ ｽｺｱｰ", 0}, {"OPT0", "ｵﾌﾟｼｮﾝ(&O)", 'O'}};
     const MenuItemSpec items[] = {
         {"PLAY0", "PLAY1", "ﾌﾟﾚｲ"},        {"PLAY0", "PLAY2", "ﾌﾟﾚｲ ｲｰｼﾞｰ ﾓｰﾄﾞ "},
         {"PLAY0", "SEPA0", ""},            {"PLAY0", "VER", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"PLAY0", "SEPA1", ""},            {"PLAY0", "CLOSE0", "Zelmoraの終了"},
         {"HI0", "HI1", "ﾊｲ ｽｺｱｰの表示"}, {"HI0", "SP101", ""},
-        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"},
+        {"HI0", "HI2", "ﾊｲ ｽｺｱｰの消去"}, {"OPT0", "OPT1", "ｻｳﾝﾄﾞ", "", nullptr, true},
+        {"OPT0", "OPT2", "見やすいﾏｰｸ", "", nullptr, true},
     };
     ASSERT_EQ(host.window.popups.size(), std::size(popups));
     for (std::size_t i = 0; i < std::size(popups); ++i) {
@@ -171,6 +172,7 @@ TEST_F(ScreenTest, MenuBarHasItsCaptionsExactly) {
         EXPECT_EQ(host.window.items[i].popup, items[i].popup);
         EXPECT_EQ(host.window.items[i].name, items[i].name);
         EXPECT_EQ(host.window.items[i].caption, items[i].caption) << items[i].name;
+        EXPECT_EQ(host.window.items[i].checkable, items[i].checkable) << items[i].name;
     }
 }
 

@@ -127,5 +127,25 @@ F1: dieser Text, solange kein Spiel läuft</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>ist eine komprimierte Bitmap-Datei, die das Spiel nicht lesen kann</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>Weiter mit P oder einem Klick auf das Spielfeld</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Deutliche Auswahlmarkierung</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menü Optionen: „Ton“ schaltet die Klänge aus und ein; „Deutliche Auswahlmarkierung“ umrahmt jeden gewählten Stein in einer eigenen Farbe; beides bleibt für den nächsten Start erhalten</translation>
+    </message>
 </context>
 </TS>

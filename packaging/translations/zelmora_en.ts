@@ -127,5 +127,25 @@ F1: this text, while no game runs</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>is a compressed bitmap file, which the game does not read</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>Press P or click the board to go on</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Clear Pick Mark</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Options menu: Sound turns the sounds off and on; Clear Pick Mark rings each picked tile in a colour of its own; both are kept for the next start</translation>
+    </message>
 </context>
 </TS>

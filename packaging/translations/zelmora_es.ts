@@ -127,5 +127,25 @@ F1: este texto, fuera de una partida</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>es un archivo de mapa de bits comprimido, que el juego no puede leer</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P o un clic en el tablero para seguir</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Marca de selección destacada</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menú Opciones: «Sonido» quita y pone los sonidos; «Marca de selección destacada» rodea cada ficha elegida con un marco de un color propio; ambas se recuerdan para la próxima vez</translation>
+    </message>
 </context>
 </TS>

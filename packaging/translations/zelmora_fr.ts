@@ -127,5 +127,25 @@ F1&#xa0;: ce texte, hors partie</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>est un fichier bitmap compressé, que le jeu ne sait pas lire</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P ou un clic sur le plateau pour reprendre</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Marque de sélection bien visible</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menu Options&#xa0;: «&#xa0;Son&#xa0;» coupe ou remet les sons&#xa0;; «&#xa0;Marque de sélection bien visible&#xa0;» entoure chaque tuile sélectionnée d’un cadre d’une couleur à part&#xa0;; les deux sont gardés pour le prochain lancement</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,25 @@ F1: questo testo, fuori dalla partita</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>è un file bitmap compresso, che il gioco non sa leggere</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P o un clic sulla tavola per riprendere</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Segno di selezione evidente</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menu Opzioni: «Suono» spegne e riaccende i suoni; «Segno di selezione evidente» circonda ogni tessera selezionata con una cornice di un colore suo; entrambe restano per il prossimo avvio</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,25 @@ F1: 이 설명 보기(게임 중이 아닐 때)</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>은 게임이 읽을 수 없는 압축 비트맵 파일입니다</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P를 누르거나 게임판을 클릭하면 계속합니다</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>옵션(&amp;O)</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>선택 표시 강조</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>옵션 메뉴: ‘소리’는 효과음을 끄고 켭니다. ‘선택 표시 강조’는 고른 패마다 고유한 색의 테두리를 두릅니다. 두 설정 모두 다음 실행 때도 유지됩니다</translation>
+    </message>
 </context>
 </TS>

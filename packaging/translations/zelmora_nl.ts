@@ -127,5 +127,25 @@ F1: deze tekst, als er geen spel bezig is</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>is een gecomprimeerd bitmapbestand, dat het spel niet kan lezen</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P of een klik op het bord om verder te gaan</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Duidelijke selectiemarkering</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menu Opties: ‘Geluid’ zet de geluiden uit en aan; ‘Duidelijke selectiemarkering’ zet een rand in een eigen kleur om elke gekozen steen; beide blijven bewaard voor de volgende start</translation>
+    </message>
 </context>
 </TS>

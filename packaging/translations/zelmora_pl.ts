@@ -127,5 +127,25 @@ F1: ten tekst, gdy gra nie trwa</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>jest skompresowanym plikiem BMP, którego gra nie odczytuje</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P lub kliknięcie planszy wznawia grę</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Wyraźny znacznik wyboru</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menu Opcje: „Dźwięk” wyłącza i włącza dźwięki; „Wyraźny znacznik wyboru” otacza każdy zaznaczony kamień ramką we własnym kolorze; oba ustawienia zostają na następne uruchomienie</translation>
+    </message>
 </context>
 </TS>

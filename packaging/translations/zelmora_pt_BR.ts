@@ -127,5 +127,25 @@ F1: este texto, fora de uma partida</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>é um arquivo bitmap compactado, que o jogo não consegue ler</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P ou um clique no tabuleiro para continuar</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Marca de seleção destacada</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Menu Opções: “Som” desliga e liga os sons; “Marca de seleção destacada” contorna cada peça selecionada com uma moldura de cor própria; as duas ficam guardadas para a próxima vez</translation>
+    </message>
 </context>
 </TS>

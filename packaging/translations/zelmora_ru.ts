@@ -127,5 +127,25 @@ F1: этот текст, пока игра не идёт</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>— сжатый файл BMP, который игра не читает</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>P или щелчок по полю — продолжить</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>Заметная отметка выбора</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>Меню «Настройки»: «Звук» выключает и включает звуки; «Заметная отметка выбора» обводит каждую выбранную плитку рамкой своего цвета; оба выбора сохраняются до следующего запуска</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,25 @@ F1：显示本说明（不在游戏中时）</translation>
         <source>is a compressed bitmap file, which the game does not read</source>
         <translation>是压缩的位图文件，游戏无法读取</translation>
     </message>
+    <message>
+        <source>P ｷｰか盤をｸﾘｯｸすると再開します</source>
+        <translation>按 P 或点击盘面继续</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>ｻｳﾝﾄﾞ</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>見やすいﾏｰｸ</source>
+        <translation>醒目的选中标记</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ ﾒﾆｭｰ: 「ｻｳﾝﾄﾞ」で音を出すかどうかを切り替え、「見やすいﾏｰｸ」で選んだ牌を専用の色の枠で囲みます。どちらも次の起動まで覚えています。</source>
+        <translation>选项菜单：“声音”开关音效；“醒目的选中标记”用专属颜色的框圈出每张选中的牌；两项设置下次启动时仍然保留</translation>
+    </message>
 </context>
 </TS>

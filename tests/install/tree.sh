@@ -245,8 +245,8 @@ for language in en de fr es it pt_BR nl pl ru zh_CN ko ja; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
     done
-    # The summary, two paragraphs, four points and five keywords.
-    [ "$(grep -c "xml:lang=\"$language\"" "$metainfo")" = 12 ] ||
+    # The summary, two paragraphs, five points and five keywords.
+    [ "$(grep -c "xml:lang=\"$language\"" "$metainfo")" = 13 ] ||
         fail "the metainfo lacks the $language summary, description or keywords"
 done
 zcat "$TREE/share/man/man6/zelmora.6.gz" | groff -k -man -Tutf8 -ww -z 2>"$TMP/man.log"

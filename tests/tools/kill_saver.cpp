@@ -25,11 +25,17 @@ public:
     void waitForMessage(bool) override {}
     void setMenuEnabled(const std::string&, bool) override {}
     void showBoardCursor(Rect) override {}
+    void showPickRings(const std::vector<Rect>&) override {}
+    void showCanvasLine(Rect, const std::string&) override {}
+    void setMenuItemChecked(const std::string&, bool) override {}
     int messageBox(const std::string&, const std::string&, int, int) override { return 1; }
     void sleepMs(int milliseconds, int) override { usleep(useconds_t(milliseconds) * 1000); }
     int secondsSinceMidnight() override { return 0; }
     void playWave(const Wave&) override {}
     void beep() override {}
+    void waitOutWave(const Wave&) override {}
+    bool keptOption(Option, bool byDefault) override { return byDefault; }
+    void useOption(Option, bool) override {}
 };
 
 }  // namespace

@@ -276,3 +276,15 @@ check_pick_lands() {
     mapfile -t after < <(cell_sums)
     [ "${after[1]}" = "${before[1]}" ] && [ "${after[2]}" = "${before[2]}" ] || fail "the click changed another cell"
 }
+
+# Opens the options popup with its access key and chooses its item $1 (0: Sound, 1: Clear
+# Pick Mark).
+choose_option_item() {
+    open_popup_on alt+o
+    choose_item "$1"
+}
+
+# How many device pixels of the screen area $1 (an import geometry) have the colour $2 (#RRGGBB).
+count_colour() {
+    import -window root -crop "$1" -depth 8 txt:- | grep -c "$2"
+}

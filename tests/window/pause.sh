@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Input in the real window: Ctrl+N starts a game, a quick `xdotool click` picks a tile, P
-# hides the board and the Pause key brings back exactly the screen there was, and Ctrl+Q
-# during a game ends the program like closing the window.
+# hides the board under a line that says how to go on, the Pause key brings back exactly the
+# screen there was, the line gone, and Ctrl+Q during a game ends the program like closing
+# the window.
 . "$(dirname "$0")/common.bash"
 
 felt_sum() { canvas_sum 9 9 655 487; }
@@ -23,6 +24,9 @@ before=$(felt_sum)
 press p
 wait_until "the board shows while paused" board_empty
 [ "$(screen_pixel $((OX + 28)) $((OY + 450)))" = "0,130,0" ] || fail "the paused screen is not the felt"
+# Under "PAUSE" the window writes how to go on, in white over the felt.
+line=$(count_colour "645x20+$((OX + 10))+$((OY + 282))" "#FFFFFF")
+[ "$line" -gt 20 ] || fail "no line under PAUSE ($line white pixels)"
 # That the clock stands still however long the pause lasts is tested on the headless host.
 press Pause
 wait_until "the board after the pause differs from the board before it" output_is "$before" felt_sum

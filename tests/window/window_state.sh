@@ -77,4 +77,21 @@ for c in "${cases[@]}"; do
     [ -z "$left" ] || grep -q "^zelmora: the window's place and size are not kept: $conf" "$PLAY/stdout.log" ||
         fail "$change: no line says the place is not kept: $(cat "$PLAY/stdout.log")"
 done
+
+# The options are kept under the same guards: a pipe in place of options.conf is not read,
+# and a lock that is no file does not hold up the choice of an option.
+options=$XDG_CONFIG_HOME/zelmora/options.conf
+run_with "mkfifo $options"
+[ "$shown" = "$first_shown" ] || fail "with options.conf a pipe the window opened at $shown, not at $first_shown"
+[ -p "$options" ] || fail "the pipe in place of options.conf was replaced"
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$options.lock"
+start_game
+choose_option_item 0
+wait_until "no line says that the options are not kept" grep -q \
+    "^zelmora: the options are not kept: $options.lock is not a regular file" "$PLAY/stdout.log"
+kill -TERM "$GAME_PID"
+WAIT_SECONDS=20 await_exit
+[ "$status" = 0 ] || fail "with options.conf.lock a folder the game ended with status $status"
+[ ! -e "$options" ] || fail "options.conf was written under a lock that is no file"
 echo "PASS"
