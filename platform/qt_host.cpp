@@ -721,6 +721,7 @@ struct QtApplication::Impl {
 
 QtApplication::QtApplication(int& argc, char** argv) {
     MendStartEnvironment();
+    KeepOneHeap();
     // Device scales as the desktop sets them (125 %, 150 %): the canvas fills its view at
     // any ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

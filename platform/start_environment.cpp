@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_environment.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,3 +34,5 @@ void MendStartEnvironment() {
         unsetenv(kScaleFactor);
     }
 }
+
+void KeepOneHeap() { mallopt(M_ARENA_MAX, 1); }
