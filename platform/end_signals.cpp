@@ -2,6 +2,7 @@
 // The handler of the signals to end.
 #include "end_signals.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <initializer_list>
 #include <pthread.h>
@@ -15,12 +16,15 @@ int signalPipe[2] = {-1, -1};
 pthread_t programThread;
 
 // A signal that another thread took is passed on to the program's thread, so that the
-// program's sleep ends with an interruption rather than at its planned end.
+// program's sleep ends with an interruption rather than at its planned end. errno is given
+// back as it was, since the code interrupted may be about to read it.
 void SignalArrived(int number) {
+    int interruptedErrno = errno;
     endSignalled = 1;
     char one = 1;
     [[maybe_unused]] ssize_t written = write(signalPipe[1], &one, 1);
     if (!pthread_equal(pthread_self(), programThread)) pthread_kill(programThread, number);
+    errno = interruptedErrno;
 }
 
 }  // namespace

@@ -209,17 +209,18 @@ void GameOverSequence() {
     Pause(100);
 }
 
-void DisableMenus() {
-    SetMenuItemEnabled("PLAY0", false);
-    SetMenuItemEnabled("HI0", false);
-    SetMenuItemEnabled("OPT0", false);
+namespace {
+
+// Every popup of the menu bar, greyed as one while a game runs.
+void SetMenusEnabled(bool enabled) {
+    for (const char* popup : {"PLAY0", "HI0", "OPT0"}) SetMenuItemEnabled(popup, enabled);
 }
 
-void EnableMenus() {
-    SetMenuItemEnabled("PLAY0", true);
-    SetMenuItemEnabled("HI0", true);
-    SetMenuItemEnabled("OPT0", true);
-}
+}  // namespace
+
+void DisableMenus() { SetMenusEnabled(false); }
+
+void EnableMenus() { SetMenusEnabled(true); }
 
 void GiveUpSequence() {
     WriteMessage("GIVE  UP", 224, 222, 0, 0);

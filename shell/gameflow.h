@@ -9,6 +9,6 @@ void StartRound();
 void RoundClearSequence();
 void GameOverSequence();
 void GiveUpSequence();
-// The menu bar's two popups greyed while a game runs, and enabled again when it is over.
+// The menu bar's popups greyed while a game runs, and enabled again when it is over.
 void DisableMenus();
 void EnableMenus();
