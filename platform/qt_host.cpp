@@ -368,6 +368,14 @@ struct QtHost::Impl {
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
 
+    // What the window draws over the canvas changes; nothing before the window is made.
+    template <class Change>
+    void changeOverlays(Change change) {
+        if (!view) return;
+        view->changeOverlays(change);
+        qtRan();
+    }
+
     // Whether the program may sleep until a message comes: the watch rings for each.
     bool mayDoze() {
         if (!watch.available() || !watch.quiet()) return false;
@@ -495,24 +503,18 @@ void QtHost::waitForMessage(bool idle) {
 }
 
 void QtHost::showBoardCursor(Rect r) {
-    if (!impl->view) return;
-    impl->view->changeOverlays([r](Overlays& o) { o.cursor = r; });
-    impl->qtRan();
+    impl->changeOverlays([r](Overlays& o) { o.cursor = r; });
 }
 
 void QtHost::showPickRings(const std::vector<Rect>& tiles) {
-    if (!impl->view) return;
-    impl->view->changeOverlays([&tiles](Overlays& o) { o.rings = tiles; });
-    impl->qtRan();
+    impl->changeOverlays([&tiles](Overlays& o) { o.rings = tiles; });
 }
 
 void QtHost::showCanvasLine(Rect area, const std::string& text) {
-    if (!impl->view) return;
-    impl->view->changeOverlays([&](Overlays& o) {
+    impl->changeOverlays([&](Overlays& o) {
         o.lineArea = area;
         o.line = QString::fromStdString(text);
     });
-    impl->qtRan();
 }
 
 void QtHost::setMenuItemChecked(const std::string& item, bool checked) {
