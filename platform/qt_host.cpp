@@ -697,10 +697,23 @@ struct QtApplication::Impl {
         QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!language.isEmpty() && qtLabels.load("qtbase_" + language, folder))
             QCoreApplication::installTranslator(&qtLabels);
+        hintOnTheGrid();
         if (ShowsOriginals()) searchMenuTypeface();
     }
     ~Impl() {
         if (typefaceSearch.joinable()) typefaceSearch.join();
+    }
+
+    // The window's texts are hinted by each typeface's own instructions, as the canvas text
+    // is: crisp on the pixel grid. The desktop's usual light hinting runs FreeType's own
+    // hinter, which reads dozens of glyphs of a Japanese or Chinese face to learn its strokes:
+    // 1.5 MB of the menus' typeface that the program would keep for the captions alone.
+    void hintOnTheGrid() {
+        for (const char* widgetClass : {static_cast<const char*>(nullptr), "QMenuBar", "QMenu"}) {
+            QFont font = QApplication::font(widgetClass);
+            font.setHintingPreference(QFont::PreferFullHinting);
+            QApplication::setFont(font, widgetClass);
+        }
     }
 
     // In the original texts the menu bar's captions are half-width katakana, which the usual
