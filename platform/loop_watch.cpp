@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loop watch: a thread that notes each write to what wakes Qt's loop.
+// The loop watch: an epoll set of what wakes Qt's loop, looked at and slept on by the
+// program's own thread.
 #include "loop_watch.h"
 
 #include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <cerrno>
+#include <cstdint>
 #include <span>
-#include <system_error>
 
 LoopWatch::~LoopWatch() {
-    if (waiter.joinable()) {
-        std::uint64_t one = 1;
-        while (write(stopFd, &one, sizeof one) < 0 && errno == EINTR) {
-        }
-        waiter.join();
-    }
-    for (int fd : {epollFd, stopFd, timerFd})
+    for (int fd : {epollFd, timerFd, dueFd})
         if (fd >= 0) close(fd);
 }
 
@@ -34,49 +28,67 @@ bool LoopWatch::available() {
 }
 
 bool LoopWatch::look() {
-    bool written = bell.take();
+    bool came = gather(0) || seen;
+    seen = false;
     if (!listed && !list()) return true;
-    return written;
+    return came;
 }
 
 bool LoopWatch::quiet() {
     if (!listed && !list()) return false;
-    return !bell.rung();
+    gather(0);
+    return !seen;
+}
+
+// The doze's end is a timer descriptor set to the instant itself, which the kernel keeps to
+// the nanosecond; a wait's own timeout counts whole milliseconds.
+bool LoopWatch::sleepUntil(Nanoseconds instant, bool (*stop)()) {
+    if (seen || gather(0)) return true;
+    itimerspec due{};
+    due.it_value = {time_t(instant / 1000000000), long(instant % 1000000000)};
+    if (timerfd_settime(dueFd, TFD_TIMER_ABSTIME, &due, nullptr) != 0) return false;
+    while (!gather(-1)) {
+        if (MonotonicNow() >= instant || stop()) return false;
+    }
+    return true;
 }
 
 bool LoopWatch::start() {
     epollFd = epoll_create1(EPOLL_CLOEXEC);
-    stopFd = eventfd(0, EFD_CLOEXEC);
     timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
-    if (epollFd < 0 || stopFd < 0 || timerFd < 0) return false;
-    for (int fd : {stopFd, timerFd}) {
+    dueFd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (epollFd < 0 || timerFd < 0 || dueFd < 0) return false;
+    for (int fd : {timerFd, dueFd}) {
         epoll_event e{};
         e.events = EPOLLIN;
         e.data.fd = fd;
         if (epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &e) != 0) return false;
     }
-    try {
-        waiter = std::thread([this] { waitForWrites(); });
-    } catch (const std::system_error&) {
-        return false;
-    }
     return true;
 }
 
-// Edge-triggered: each write wakes the waiter once, however long the descriptor then
-// stays readable until the loop takes what is there. The timer is read, which ends its
-// readiness.
-void LoopWatch::waitForWrites() {
+// Edge-triggered: each write is reported once, however long the descriptor then stays
+// readable until the loop takes what is there. The timers are read, which ends their
+// readiness; a doze's end that comes after the doze was ended by a message is no message.
+bool LoopWatch::gather(int milliseconds) {
     epoll_event events[8];
-    for (;;) {
-        int n = epoll_wait(epollFd, events, 8, -1);
+    bool came = false;
+    int n;
+    while ((n = epoll_wait(epollFd, events, 8, milliseconds)) > 0) {
         for (int i = 0; i < n; ++i) {
-            if (events[i].data.fd == stopFd) return;
+            int fd = events[i].data.fd;
             std::uint64_t expired;
-            if (events[i].data.fd == timerFd) (void)!read(timerFd, &expired, sizeof expired);
+            if (fd == timerFd || fd == dueFd) (void)!read(fd, &expired, sizeof expired);
+            if (fd != dueFd) came = true;
         }
-        if (n > 0) bell.ring();
+        if (came || n < 8) break;
+        milliseconds = 0;
     }
+    if (came && !seen) {
+        seen = true;
+        seenAt = MonotonicNow();
+    }
+    return came;
 }
 
 // false: the context has something ready already, or cannot be asked.
@@ -99,7 +111,7 @@ bool LoopWatch::list() {
     return true;
 }
 
-// Gives the waiter the descriptors the context listed, anew whenever the list changed.
+// Gives the set the descriptors the context listed, anew whenever the list changed.
 // A descriptor that cannot be watched ends the watch: the loop then runs on every pass.
 bool LoopWatch::watch(int n) {
     std::map<int, std::uint32_t> wanted;

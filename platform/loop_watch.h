@@ -1,53 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What can give Qt's loop work: it is glib's main context, which lists the file descriptors
 // that wake it and the time its next timer is due. Its own wake-up descriptor is written for
-// every event posted to the loop, also by the thread that reads the X connection; socket
-// notifiers add their sockets. A thread of the watch's own sleeps on those descriptors and
-// notes each write, so that a look at the loop costs no system call and the game's pauses
-// stay plain sleeps. The loop's next timer is a timer descriptor of the watch's own, so a
-// look reads no clock either. The Qt host asks it whenever it handles messages; without
-// glib, or without that thread, the loop runs every time.
+// every event posted to the loop, also by the threads that read the window system's
+// connection; socket notifiers add their sockets. The watch keeps them in an epoll set of
+// its own, edge-triggered, so that a look takes what was written since the last one in a
+// call that never blocks, and a doze sleeps on them and on the clock in one wait, with no
+// thread of its own to wake and wake the program in turn. The loop's next timer is a timer
+// descriptor in the same set, so a look reads no clock. The Qt host asks it whenever it
+// handles messages; without glib, the loop runs every time.
 #pragma once
 
 #include <glib.h>
 
-#include "doorbell.h"
-
-#include <cstdint>
 #include <map>
-#include <thread>
 #include <vector>
 
-class LoopWatch {
+#include "tick_timer.h"
+
+class LoopWatch : public MessageWatch {
 public:
     ~LoopWatch();
 
-    // Whether the watch can be used: Qt's loop runs on glib's context and the thread started.
+    // Whether the watch can be used: Qt's loop runs on glib's context and the set was made.
     bool available();
 
     // Whether something is there for the loop now: a descriptor written since the last look,
     // a timer come due, or work the context reports ready (also true when it cannot be asked).
     // What the context lists holds until Qt's code runs again.
     bool look();
-    // Whether nothing is there for the loop now; unlike look, it takes no write.
+    // Whether nothing is there for the loop now; unlike look, it leaves what it finds for
+    // the next look.
     bool quiet();
-    // Rung at each write that look would find: the program may sleep on it.
-    Doorbell& doorbell() { return bell; }
+    // Sleeps until something is there for the loop, or until `instant`, or until a signal
+    // after which `stop()` is true; true: something came, and stays for the next look.
+    bool sleepUntil(Nanoseconds instant, bool (*stop)()) override;
+    // When what is there was first seen; only after sleepUntil returned true.
+    Nanoseconds cameAt() const override { return seenAt; }
 
     // Qt's code has run: it may have added descriptors, timers or posted events.
     void forget() { listed = false; }
 
 private:
     bool checked = false, usable = false;
-    int epollFd = -1, stopFd = -1, timerFd = -1;
-    std::thread waiter;
-    Doorbell bell;
+    int epollFd = -1, timerFd = -1, dueFd = -1;
     std::vector<GPollFD> fds = std::vector<GPollFD>(16);
-    std::map<int, std::uint32_t> watched;  // descriptor: the events the waiter sleeps on
+    std::map<int, std::uint32_t> watched;  // descriptor: the events the set waits for
     bool listed = false;
+    bool seen = false;     // something came that no look has taken yet
+    Nanoseconds seenAt = 0;
 
     bool start();
-    void waitForWrites();
+    // Takes what the set reports, waiting up to `milliseconds` (-1: without end) for some;
+    // false when the wait ended by the doze's end or a signal, or nothing came.
+    bool gather(int milliseconds);
     bool list();
     bool watch(int n);
 };

@@ -376,10 +376,10 @@ struct QtHost::Impl {
         qtRan();
     }
 
-    // Whether the program may sleep until a message comes: the watch rings for each.
+    // Whether the program may sleep until a message comes: the watch wakes it for each.
     bool mayDoze() {
         if (!watch.available() || !watch.quiet()) return false;
-        ticks.listenTo(watch.doorbell());
+        ticks.listenTo(watch);
         return true;
     }
 

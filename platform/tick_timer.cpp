@@ -64,11 +64,11 @@ void TickTimer::skipTo(std::int64_t k) { reached = k - 1; }
 // The message is found by the look of the first pass whose pause ends at or after it came.
 // A signal to end is taken as a message now, so that no pass is counted as gone by early.
 Ticker::Wake TickTimer::waitForMessage() {
-    if (!bell) return {wait(), kNoMessage};
-    bool rang = bell->sleepUntil(origin + (reached + 1) * kTickNs, EndSignalled);
+    if (!watch) return {wait(), kNoMessage};
+    bool came = watch->sleepUntil(origin + (reached + 1) * kTickNs, EndSignalled);
     reached = (MonotonicNow() - origin) / kTickNs;
     if (EndSignalled()) return {reached, reached};
-    if (!rang) return {reached, kNoMessage};
-    Nanoseconds came = bell->rangAt() - origin;
-    return {reached, came <= 0 ? 0 : (came + kTickNs - 1) / kTickNs};
+    if (!came) return {reached, kNoMessage};
+    Nanoseconds at = watch->cameAt() - origin;
+    return {reached, at <= 0 ? 0 : (at + kTickNs - 1) / kTickNs};
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loop watch of the real host: it tells, without running Qt's loop, when the loop has
-// work, here a posted event and a timer come due, and nothing before them.
+// work, here a posted event and a timer come due, and nothing before them; and a doze on it
+// ends at its instant or when work comes, whichever is first.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <chrono>
 #include <thread>
+
+#include "platform/monotonic_clock.h"
 
 #include "platform/loop_watch.h"
 
@@ -59,6 +62,37 @@ TEST(LoopWatchTest, SeesATimerComeDueAndAPostedEventWithoutRunningTheLoop) {
     QObject receiver;
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     EXPECT_TRUE(SeenSoon(watch));
+}
+
+bool NeverStop() { return false; }
+
+TEST(LoopWatchTest, ADozeEndsAtItsInstantOrWhenWorkComesFromAnotherThread) {
+    LoopWatch watch;
+    if (!watch.available()) GTEST_SKIP() << "Qt's loop does not run on glib's context here";
+    ASSERT_TRUE(Settled(watch));
+
+    Nanoseconds due = MonotonicNow() + 20'000'000;
+    EXPECT_FALSE(watch.sleepUntil(due, NeverStop));
+    EXPECT_GE(MonotonicNow(), due);
+    EXPECT_FALSE(watch.look());
+
+    QObject receiver;
+    Nanoseconds posted = 0;
+    std::thread poster([&] {
+        posted = MonotonicNow();
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    });
+    due = MonotonicNow() + 500'000'000;
+    bool came = watch.sleepUntil(due, NeverStop);
+    poster.join();
+    EXPECT_TRUE(came);
+    EXPECT_GE(watch.cameAt(), posted);
+    EXPECT_TRUE(watch.look()) << "what ended the doze is the next look's";
+
+    // The doze's end, due after the doze was over, is no work for the loop.
+    ASSERT_TRUE(Settled(watch));
+    std::this_thread::sleep_for(std::chrono::nanoseconds(due - MonotonicNow()) + 20ms);
+    EXPECT_FALSE(watch.look());
 }
 
 }  // namespace
