@@ -60,6 +60,8 @@ public:
     // The pass of the last pause went by while the program slept: its look for messages
     // finds none, as the pass-by-pass loop's found none then.
     bool asleep() const { return slept; }
+    // The next pause is one of those: it ends at once, whatever it is asked.
+    bool owes() const { return owed > 0; }
     // The program stopped on purpose (a wait for messages, a sound, a box): the next pause
     // starts the schedule anew.
     void restart() {

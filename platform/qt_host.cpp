@@ -561,7 +561,7 @@ int QtHost::messageBox(const std::string& title, const std::string& text, int bu
 [[gnu::hot]] void QtHost::sleepMs(int milliseconds, int quietPasses) {
     // Only games pause, and a game's first pause comes before its first sound.
     if (impl->soundOn) impl->audio.prepare();
-    if (quietPasses > 0 && !impl->mayDoze()) quietPasses = 0;
+    if (quietPasses > 0 && !impl->schedule.owes() && !impl->mayDoze()) quietPasses = 0;
     if (!EndSignalled()) impl->schedule.pause(TicksOf(milliseconds), impl->ticks, quietPasses);
     impl->reportSignal();
 }
