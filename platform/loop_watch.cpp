@@ -43,7 +43,7 @@ bool LoopWatch::quiet() {
 // The doze's end is a timer descriptor set to the instant itself, which the kernel keeps to
 // the nanosecond; a wait's own timeout counts whole milliseconds.
 bool LoopWatch::sleepUntil(Nanoseconds instant, bool (*stop)()) {
-    if (seen || gather(0)) return true;
+    if (seen) return true;
     itimerspec due{};
     due.it_value = {time_t(instant / 1000000000), long(instant % 1000000000)};
     if (timerfd_settime(dueFd, TFD_TIMER_ABSTIME, &due, nullptr) != 0) return false;
@@ -60,27 +60,23 @@ bool LoopWatch::start() {
     if (epollFd < 0 || timerFd < 0 || dueFd < 0) return false;
     for (int fd : {timerFd, dueFd}) {
         epoll_event e{};
-        e.events = EPOLLIN;
+        e.events = EPOLLIN | EPOLLET;
         e.data.fd = fd;
         if (epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &e) != 0) return false;
     }
     return true;
 }
 
-// Edge-triggered: each write is reported once, however long the descriptor then stays
-// readable until the loop takes what is there. The timers are read, which ends their
-// readiness; a doze's end that comes after the doze was ended by a message is no message.
+// Edge-triggered: each write, and each expiry of the timers, is reported once, however
+// long the descriptor then stays readable; setting a timer anew clears what it told. A
+// doze's end that comes after the doze was ended by a message is no message.
 bool LoopWatch::gather(int milliseconds) {
     epoll_event events[8];
     bool came = false;
     int n;
     while ((n = epoll_wait(epollFd, events, 8, milliseconds)) > 0) {
-        for (int i = 0; i < n; ++i) {
-            int fd = events[i].data.fd;
-            std::uint64_t expired;
-            if (fd == timerFd || fd == dueFd) (void)!read(fd, &expired, sizeof expired);
-            if (fd != dueFd) came = true;
-        }
+        for (int i = 0; i < n; ++i)
+            if (events[i].data.fd != dueFd) came = true;
         if (came || n < 8) break;
         milliseconds = 0;
     }
