@@ -39,6 +39,14 @@ public:
 
     // Qt's code has run: it may have added descriptors, timers or posted events.
     void forget() { listed = false; }
+    // Qt's code has run and left work for its loop that nothing may wake it for: the next
+    // look finds it.
+    void expect() {
+        forget();
+        if (seen) return;
+        seen = true;
+        seenAt = MonotonicNow();
+    }
 
 private:
     bool checked = false, usable = false;

@@ -367,6 +367,9 @@ struct QtHost::Impl {
 
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
+    // Under Wayland what Qt was given to show leaves the program when its loop next runs,
+    // which the next look then does, whether or not Qt posted anything that wakes the loop.
+    void sendByLoop() { watch.expect(); }
 
     // What the window draws over the canvas changes; nothing before the window is made.
     template <class Change>
@@ -473,14 +476,17 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
     // screen is painted whole when it comes.
     if (v->showDirectly(r)) {
         // Under X11 that starts no timer and watches no new descriptor; elsewhere it may.
-        if (!impl->directPostsNothing) impl->qtRan();
+        if (!impl->directPostsNothing) impl->sendByLoop();
         return;
     }
     if (windowExposed())
         v->repaint(v->areaOf(r));
     else
         v->update(v->areaOf(r));
-    impl->qtRan();
+    if (impl->directPostsNothing)
+        impl->qtRan();
+    else
+        impl->sendByLoop();
 }
 
 // The loop runs only when a look at what can give it work finds something: a pass of the

@@ -125,6 +125,28 @@ await_exit() {
 }
 process_gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
+# The time field's pixels on the screen, once read_screen found the canvas.
+time_sum() { import -window root -crop "56x19+$((OX + 370))+$((OY + 509))" -depth 8 rgb:- | md5sum; }
+# Waits up to 5 s for the time field to differ from $1 and prints when it was seen to, or
+# "never".
+await_step() {
+    local until=$((SECONDS + 5)) at
+    while [ $SECONDS -lt $until ]; do
+        at=$EPOCHREALTIME
+        [ "$(time_sum)" != "$1" ] && { echo "$at"; return; }
+    done
+    echo "never"
+}
+# Fails unless the steps seen at the times "$@" came a clock unit (1.01 s) apart. A step is
+# seen at most one screenshot after it came; the bounds allow for that.
+check_step_intervals() {
+    local steps=("$@") i
+    for ((i = 1; i < ${#steps[@]}; i++)); do
+        awk -v a="${steps[i - 1]}" -v b="${steps[i]}" 'BEGIN { exit !(b - a > 0.8 && b - a < 1.25) }' ||
+            fail "the time field stepped $(awk -v a="${steps[i - 1]}" -v b="${steps[i]}" 'BEGIN { print b - a }') s after the step before"
+    done
+}
+
 # Reads the board off the screen into BOARD[column,row] and the canvas origin OX, OY; false
 # when the screen shows no board.
 declare -A BOARD
