@@ -9,8 +9,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <cerrno>
-#include <cstdint>
 #include <span>
 
 LoopWatch::~LoopWatch() {
@@ -80,10 +78,7 @@ bool LoopWatch::gather(int milliseconds) {
         if (came || n < 8) break;
         milliseconds = 0;
     }
-    if (came && !seen) {
-        seen = true;
-        seenAt = MonotonicNow();
-    }
+    if (came) note();
     return came;
 }
 

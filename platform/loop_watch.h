@@ -12,6 +12,7 @@
 
 #include <glib.h>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -43,9 +44,7 @@ public:
     // look finds it.
     void expect() {
         forget();
-        if (seen) return;
-        seen = true;
-        seenAt = MonotonicNow();
+        note();
     }
 
 private:
@@ -58,6 +57,12 @@ private:
     Nanoseconds seenAt = 0;
 
     bool start();
+    // Something came: seen, at this instant if nothing was before it.
+    void note() {
+        if (seen) return;
+        seen = true;
+        seenAt = MonotonicNow();
+    }
     // Takes what the set reports, waiting up to `milliseconds` (-1: without end) for some;
     // false when the wait ended by the doze's end or a signal, or nothing came.
     bool gather(int milliseconds);
