@@ -40,18 +40,25 @@ pick() {
     xdotool mousemove "$x" "$y" click 1
 }
 
-# Scale 1: an open tile of the bottom row, picked without and then with the ring.
+# The first open tile of the bottom row on the screen, whose origin goes to X0, Y0; false
+# while the screen shows none, as before a deal is drawn.
+open_tile_found() {
+    read_screen || return 1
+    local c k
+    for c in $(seq 0 16); do
+        k=${BOARD[$c,9]}
+        [ "$k" -ge 1 ] && [ "$k" -le 34 ] && { X0=$((10 + 38 * c)) Y0=433; return 0; }
+    done
+    SAW="no open tile in the bottom row"
+    return 1
+}
+
+# Scale 1: an open tile of the bottom row, picked without and then, in a new deal, with the
+# ring.
 start_game
 find_felt
 key ctrl+n
-read_screen
-column=""
-for c in $(seq 0 16); do
-    k=${BOARD[$c,9]}
-    [ "$k" -ge 1 ] && [ "$k" -le 34 ] && { column=$c; break; }
-done
-[ -n "$column" ] || fail "no open tile in the bottom row"
-X0=$((10 + 38 * column)) Y0=433
+wait_until "the deal shows no open tile in the bottom row" open_tile_found
 inside() { canvas_sum $((X0 + 2)) $((Y0 + 2)) $((X0 + 34)) $((Y0 + 43)); }
 inner() { canvas_sum $((X0 + 1)) $((Y0 + 2)) $((X0 + 1)) $((Y0 + 43)); }
 unmarked=$(inner)
@@ -61,10 +68,8 @@ wait_until "the pick showed no mark" marked
 [ "$(ring_counts "$X0" "$Y0")" = "0 0 0 0" ] || fail "a ring without the option: $(ring_counts "$X0" "$Y0")"
 key ctrl+g
 choose_option_item 1
-key ctrl+n
-read_screen
-k=${BOARD[$column,9]}
-[ "$k" -ge 1 ] && [ "$k" -le 34 ] || fail "the new deal covered the tile at column $column"
+start_round
+wait_until "the new deal shows no open tile in the bottom row" open_tile_found
 face=$(inside)
 unmarked=$(inner)
 pick
