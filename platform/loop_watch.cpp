@@ -44,7 +44,11 @@ bool LoopWatch::sleepUntil(Nanoseconds instant, bool (*stop)()) {
     if (seen) return true;
     itimerspec due{};
     due.it_value = {time_t(instant / 1000000000), long(instant % 1000000000)};
-    if (timerfd_settime(dueFd, TFD_TIMER_ABSTIME, &due, nullptr) != 0) return false;
+    if (timerfd_settime(dueFd, TFD_TIMER_ABSTIME, &due, nullptr) != 0) {
+        // No end to wait for: a plain sleep, after which what came is found by the look.
+        SleepUntil(instant, stop);
+        return false;
+    }
     while (!gather(-1)) {
         if (MonotonicNow() >= instant || stop()) return false;
     }
