@@ -355,7 +355,7 @@ struct QtHost::Impl {
     LoopWatch watch;
     PauseSchedule schedule;
     TickTimer ticks;
-    bool directPostsNothing = false;  // drawing straight to the screen leaves Qt's loop as it was
+    bool onX11 = false;  // what Qt is given to show goes out at once
 
     bool iconShown = false;
 
@@ -367,9 +367,16 @@ struct QtHost::Impl {
 
     // Qt's code ran: what the watch listed may be out of date.
     void qtRan() { watch.forget(); }
-    // Under Wayland what Qt was given to show leaves the program when its loop next runs,
-    // which the next look then does, whether or not Qt posted anything that wakes the loop.
-    void sendByLoop() { watch.expect(); }
+    // Qt was given a change to show. Under X11 it is on its way, and drawing straight to the
+    // screen starts no timer and watches no new descriptor. Elsewhere it leaves the program
+    // when Qt's loop next runs, which the next look then does, whether or not Qt posted
+    // anything that wakes the loop.
+    void shown(bool directly) {
+        if (!onX11)
+            watch.expect();
+        else if (!directly)
+            qtRan();
+    }
 
     // What the window draws over the canvas changes; nothing before the window is made.
     template <class Change>
@@ -437,7 +444,7 @@ void QtHost::openWindow(const WindowSpec& spec) {
         QObject::connect(action, &QAction::triggered, [name] { WindowMenuChosen(name); });
     }
     impl->view = new CanvasView(spec.canvasWidth, spec.canvasHeight);
-    impl->directPostsNothing = QGuiApplication::platformName() == "xcb";
+    impl->onX11 = QGuiApplication::platformName() == "xcb";
     form->setCentralWidget(impl->view);
     impl->view->setFocus();
     form->menuBar()->installEventFilter(new MenuBarKeys(form, impl->view));
@@ -471,22 +478,18 @@ void QtHost::showCanvas(const std::uint32_t* pixels, int, int, Rect r) {
     CanvasView* v = impl->view;
     if (!v) return;
     v->pixels = pixels;
-    // Straight to the screen needs no run of Qt's loop. Otherwise repaint, not update: the
+    // Straight to the screen needs no paint of Qt's. Otherwise repaint, not update: the
     // change must be on the screen before the program blocks; but a window not yet on the
     // screen is painted whole when it comes.
     if (v->showDirectly(r)) {
-        // Under X11 that starts no timer and watches no new descriptor; elsewhere it may.
-        if (!impl->directPostsNothing) impl->sendByLoop();
+        impl->shown(true);
         return;
     }
     if (windowExposed())
         v->repaint(v->areaOf(r));
     else
         v->update(v->areaOf(r));
-    if (impl->directPostsNothing)
-        impl->qtRan();
-    else
-        impl->sendByLoop();
+    impl->shown(false);
 }
 
 // The loop runs only when a look at what can give it work finds something: a pass of the
